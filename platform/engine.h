@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/element.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/store.h"
+#include "platform/task.h"
+#include "platform/tween.h"
+
+namespace plat {
+
+class Engine;
+class Scene;
+
+// A manager of a scene: made when the scene loads, woken (Awake) once every manager of the
+// scene exists, started (Start) once every manager is awake, and destroyed with the scene.
+// Its sequences are cancelled when it is destroyed.
+class Behaviour {
+ public:
+  explicit Behaviour(Scene& scene);
+  virtual ~Behaviour();
+  Behaviour(const Behaviour&) = delete;
+  Behaviour& operator=(const Behaviour&) = delete;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+
+  Engine& GetEngine() const { return engine_; }
+  Scene& GetScene() const { return scene_; }
+  // Starts a timed sequence owned by this manager.
+  SequenceId StartSequence(Task task);
+
+ private:
+  Scene& scene_;
+  Engine& engine_;
+};
+
+// The platform's own services that the front end provides: opening a web address.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual void OpenUrl(const std::string& url) { opened_.push_back(url); }
+  const std::vector<std::string>& OpenedUrls() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
+// A loaded scene: its root element (the canvas) and its managers.
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  const std::string& Name() const { return name_; }
+  Element* Root() const { return root_.get(); }
+  Engine& GetEngine() const { return engine_; }
+
+  // Makes a manager of this scene.
+  template <class T, class... Args>
+  T& AddManager(Args&&... args) {
+    auto m = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& ref = *m;
+    managers_.push_back(std::move(m));
+    return ref;
+  }
+  // The first manager of a type, or null.
+  template <class T>
+  T* FindManager() const {
+    for (auto& m : managers_)
+      if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+  }
+
+ private:
+  friend class Engine;
+  Engine& engine_;
+  std::string name_;
+  std::unique_ptr<Element> root_;
+  std::vector<std::unique_ptr<Behaviour>> managers_;
+};
+
+// Builds the elements and managers of a scene.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// What the engine is made with.
+struct EngineConfig {
+  std::uint64_t seed = 1;
+  Vec2 screenSize{1920, 1080};  // canvas units: 1080 high, the width following the screen
+  std::filesystem::path assetRoot;
+  std::unique_ptr<SettingsStore> store;  // in memory when null
+  std::unique_ptr<Audio> audio;          // silent when null
+  std::unique_ptr<Host> host;            // records addresses when null
+};
+
+// The engine: the frame loop and clock, scenes, the element tree, tweens, timed sequences and
+// the platform services every manager calls. One per program; tests make as many as they like.
+class Engine {
+ public:
+  static constexpr double kFrameTime = 1.0 / 60.0;
+
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Frame loop. Frame(dt) runs one frame: the clock moves on by dt, tweens advance, due
+  // sequences resume, destroyed elements are freed and a requested scene is loaded.
+  void Frame(double dt = kFrameTime);
+  // Runs frames of kFrameTime until the clock has moved on by the given seconds.
+  void Advance(double seconds);
+  // Like Advance, but jumps over frames in which nothing can happen (no tween running, no
+  // sequence due). Every sequence still resumes on the same frame as with Advance.
+  void AdvanceSkipping(double seconds);
+  // The frame clock in seconds since the engine started, and the last frame's duration.
+  double Now() const { return now_; }
+  double DeltaTime() const { return dt_; }
+  std::uint64_t FrameCount() const { return frames_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // The earliest time at which anything will change by itself: now while a tween runs or a
+  // sequence waits for a frame, +infinity when everything waits for input.
+  double NextWake() const;
+
+  // Scenes. LoadScene takes effect at the end of the current frame (at once when called outside
+  // a frame): the current scene's elements and managers are destroyed, then the new scene is
+  // built, every manager wakes, then every manager starts.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  void LoadScene(const std::string& name);
+  Scene* CurrentScene() const { return scene_.get(); }
+  // Elements kept alive across scene loads live under this root, drawn above the scene.
+  Element* PersistentRoot() const { return persistentRoot_.get(); }
+
+  // Program-lifetime objects, one per type, kept across scene loads (class-wide fields).
+  template <class T>
+  T& Global() {
+    auto key = std::type_index(typeid(T));
+    auto it = globals_.find(key);
+    if (it == globals_.end()) {
+      auto holder = std::make_shared<T>();
+      T& ref = *holder;
+      globals_.emplace(key, std::shared_ptr<void>(holder, holder.get()));
+      return ref;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+
+  // Input: the topmost shown element that takes input under a canvas point.
+  Element* HitTest(Vec2 canvasPoint) const;
+  // A tap at a canvas point: presses the element that HitTest finds. Returns it, or null.
+  Element* Tap(Vec2 canvasPoint);
+
+  // Drawing: whether anything visible changed since the last ClearDirty.
+  bool Dirty() const { return dirty_; }
+  void MarkDirty() { dirty_ = true; }
+  void ClearDirty() { dirty_ = false; }
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 size);
+
+  TweenManager& Tweens() { return tweens_; }
+  Scheduler& Sequences() { return scheduler_; }
+  // Starts a timed sequence owned by an owner (cancelled with it).
+  SequenceId Start(OwnerKey owner, Task task) { return scheduler_.Start(owner, std::move(task)); }
+  Random& Rng() { return random_; }
+  plat::Log& Log() { return log_; }
+  SettingsStore& Store() { return *store_; }
+  void ReplaceStore(std::unique_ptr<SettingsStore> store);
+  DeviceClock& Clock() { return clock_; }
+  Audio& Sound() { return *audio_; }
+  Host& Platform() { return *host_; }
+  Resources& Assets() { return resources_; }
+
+  // Called by Element::Destroy.
+  void QueueDestroy(Element* e);
+
+ private:
+  void FlushDestroyed();
+  void DoLoadScene(const std::string& name);
+
+  double now_ = 0;
+  double dt_ = 0;
+  std::uint64_t frames_ = 0;
+  int targetFrameRate_ = 60;
+  bool inFrame_ = false;
+  bool dirty_ = true;
+  Vec2 screenSize_;
+  plat::Log log_;
+  Random random_;
+  DeviceClock clock_;
+  Resources resources_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Host> host_;
+  TweenManager tweens_;
+  Scheduler scheduler_;
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Element> persistentRoot_;
+  std::string pendingScene_;
+  std::vector<Element*> destroyQueue_;
+  std::map<std::type_index, std::shared_ptr<void>> globals_;
+};
+
+}  // namespace plat

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace plat {
+
+class Element;
+
+// Easing curves: each maps progress 0..1 to an eased 0..1 (out-back overshoots above 1).
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, OutBack, InBack,
+                  InBounce, OutBounce, InOutSine };
+
+// The curve used when a tween names none.
+constexpr Ease kDefaultEase = Ease::OutQuad;
+
+float Evaluate(Ease ease, float t);
+
+// What a tween animates on its target element.
+enum class TweenProperty {
+  Position,       // world position
+  LocalPosition,  // local position
+  Rotation,       // world rotation, degrees
+  LocalRotation,  // local rotation, degrees
+  Scale,          // local scale, both axes
+  ScaleX,         // local horizontal scale
+  ScaleY,         // local vertical scale
+  ImageColor,     // image colour with opacity
+  ImageAlpha,     // image opacity
+  Fill,           // image fill amount
+  TextColor,      // text colour with opacity
+  TextAlpha,      // text opacity
+  Value,          // a plain number handed to a callback each frame
+};
+
+// How an endless or repeated tween starts each new cycle.
+enum class LoopType { Restart, Yoyo, Incremental };
+
+class TweenManager;
+
+// One animation, or a sequence of them, shared between the manager that runs it and the code that
+// made it. Start values are taken when the tween first runs, as the tween facility of an engine
+// does, so a tween queued in a sequence starts from where the element is at that moment.
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  virtual ~Tween() = default;
+
+  // Chainable settings, effective before the tween first runs.
+  Tween& SetEase(Ease ease);
+  Tween& SetDelay(float seconds);
+  // Repeats the tween; -1 repeats for ever.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tween& OnComplete(std::function<void()> fn);
+
+  // Stops the tween; with complete it jumps to its end state and fires its completion.
+  void Kill(bool complete = false);
+  bool IsActive() const { return !killed_ && !finished_; }
+  float Duration() const { return duration_; }
+  float Elapsed() const { return elapsed_; }
+  // The element the tween animates, or null for sequences and value tweens.
+  Element* Target() const { return target_; }
+
+ protected:
+  friend class TweenManager;
+  friend class Sequence;
+  Tween(Element* target, float duration) : target_(target), duration_(duration) {}
+  // Sets the state for local time t (0..duration) of one cycle, eased already where that
+  // applies. Called with startup done.
+  virtual void Startup() {}
+  virtual void Apply(float t, int cycle) = 0;
+  virtual bool Targets(const Element* e) const;
+  // Advances by dt; returns whether the tween has ended (completed or killed).
+  bool Step(float dt);
+  void Goto(float totalTime);
+  void Finish(bool fireCallback);
+
+  Element* target_;
+  float duration_;
+  float delay_ = 0;
+  float elapsed_ = 0;  // time into the tween including completed cycles, delay excluded
+  float delayElapsed_ = 0;
+  Ease ease_ = kDefaultEase;
+  int loops_ = 1;
+  LoopType loopType_ = LoopType::Restart;
+  bool started_ = false;
+  bool killed_ = false;
+  bool finished_ = false;
+  bool inSequence_ = false;
+  std::function<void()> onComplete_;
+};
+
+using TweenRef = std::shared_ptr<Tween>;
+
+// Tweens run one after another (Append), together with the previous one (Join), at a chosen time
+// (Insert), with callbacks and gaps in between. An easing curve set on the sequence bends the
+// time of the whole sequence.
+class Sequence : public Tween {
+ public:
+  Sequence& Append(TweenRef tween);
+  Sequence& Join(TweenRef tween);
+  Sequence& Insert(float at, TweenRef tween);
+  Sequence& AppendCallback(std::function<void()> fn);
+  Sequence& AppendInterval(float seconds);
+
+ private:
+  friend class TweenManager;
+  explicit Sequence(TweenManager* manager);
+  void Apply(float t, int cycle) override;
+  bool Targets(const Element* e) const override;
+  struct Item {
+    float start;
+    TweenRef tween;  // null for a callback
+    std::function<void()> callback;
+    bool done = false;
+  };
+  TweenManager* manager_;
+  std::vector<Item> items_;
+  float lastStart_ = 0;
+  float position_ = 0;  // local time already applied
+};
+
+using SequenceRef = std::shared_ptr<Sequence>;
+
+// Runs every tween of the program. Tweens made here start on the next Update.
+class TweenManager {
+ public:
+  TweenRef Move(Element* e, Vec2 world, float duration);
+  TweenRef MoveLocal(Element* e, Vec2 local, float duration);
+  TweenRef Rotate(Element* e, float worldDegrees, float duration);
+  TweenRef RotateLocal(Element* e, float degrees, float duration);
+  TweenRef Scale(Element* e, float scale, float duration);
+  TweenRef Scale(Element* e, Vec2 scale, float duration);
+  TweenRef ScaleX(Element* e, float scale, float duration);
+  TweenRef ScaleY(Element* e, float scale, float duration);
+  TweenRef Color(Element* e, plat::Color color, float duration);
+  TweenRef Fade(Element* e, float alpha, float duration);
+  TweenRef Fill(Element* e, float fill, float duration);
+  TweenRef TextColor(Element* e, plat::Color color, float duration);
+  TweenRef TextFade(Element* e, float alpha, float duration);
+  // A number from one value to another, handed to fn on every frame.
+  TweenRef Value(float from, float to, float duration, std::function<void(float)> fn);
+  SequenceRef MakeSequence();
+
+  // Advances every running tween by dt seconds.
+  void Update(float dt);
+  // Kills the tweens that animate an element (sequences holding one included).
+  int Kill(const Element* e, bool complete = false);
+  // Kills the tweens of an element and of all its descendants.
+  int KillTree(const Element* e, bool complete = false);
+  void KillAll(bool complete = false);
+  int ActiveCount() const;
+
+ private:
+  friend class Sequence;
+  TweenRef Add(TweenRef t);
+  void Detach(const TweenRef& t);  // a tween taken into a sequence
+  std::vector<TweenRef> active_;
+  std::vector<TweenRef> pending_;
+  bool updating_ = false;
+};
+
+}  // namespace plat
