@@ -2,11 +2,9 @@
 
 #include "platform/engine.h"
 
-namespace bidding {
-
 // Names of the elements that the bidding side of the table adds under the canvas, so that the
 // table scene, the headless runner and the tests can find them with Element::Find.
-namespace names {
+namespace bidding_names {
 inline constexpr const char* kBiddingBlack = "BiddingBlack";
 inline constexpr const char* kBiddingPopup = "BiddingPopup";
 // Children of the popup: bid buttons are "BidButton0" .. "BidButton13" (each with a "Txt").
@@ -26,7 +24,7 @@ inline constexpr const char* kNilFail = "NilFail";
 // The hand-layout popup shown before the very first game.
 inline constexpr const char* kAlignmentBlack = "AlignmentBlack";
 inline constexpr const char* kAlignmentPopup = "AlignmentPopup";
-}  // namespace names
+}  // namespace bidding_names
 
 // Makes every element of the bidding side (bidding popup with its fourteen bid buttons, hint and
 // confirm buttons, warning line and top icon; the four bid bubbles, bid indicators, success
@@ -35,5 +33,3 @@ inline constexpr const char* kAlignmentPopup = "AlignmentPopup";
 // adds BiddingManager, NilManager, ScoreManager, ScoreboardManager and AlignmentPopupManager to
 // the scene.
 void BuildBiddingElements(plat::Scene& scene, plat::Element* canvas);
-
-}  // namespace bidding
