@@ -1,0 +1,32 @@
+// artgen draws every image and synthesizes every sound of the game into one asset folder.
+// Usage: artgen <asset-folder>            writes all assets
+//        artgen --sheet <asset-folder> <out.png>   renders a contact sheet of the card faces
+
+#include "cards.h"
+#include "sheet.h"
+#include "writers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
+    return art::WriteContactSheet(argv[2], argv[3]) ? 0 : 1;
+  }
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen <asset-folder> | artgen --sheet <asset-folder> <png>\n");
+    return 2;
+  }
+  const std::string root = argv[1];
+  int written = 0;
+  written += art::WriteCards(root);
+  written += art::WriteTables(root);
+  written += art::WriteLaunch(root);
+  // UI
+  // MENUS
+  // AVATARS
+  // SOUNDS
+  std::printf("artgen: %d files written to %s\n", written, root.c_str());
+  return art::AnySaveFailed() ? 1 : 0;
+}

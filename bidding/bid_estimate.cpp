@@ -1,0 +1,79 @@
+#include "bidding/bid_estimate.h"
+
+namespace bidding {
+
+namespace {
+
+// The rank text of a card code: the two characters after the suit letter.
+std::string_view RankText(const std::string& code) {
+  return code.size() >= 3 ? std::string_view(code).substr(1, 2) : std::string_view();
+}
+
+// A weak hand is still bid 1 when it holds a card that is very likely to take a trick.
+bool HoldsSureTrick(std::span<const std::string> cardList) {
+  for (const std::string& code : cardList) {
+    if (RankText(code) == "13") return true;
+    if (code == "S12") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CalculationOfBotDeck(std::span<const std::string> cardList) {
+  int spades = 0;
+  int highSideCards = 0;
+  for (const std::string& code : cardList) {
+    if (code.empty()) continue;
+    char suit = code[0];
+    if (suit == 'S') {
+      ++spades;
+    } else if (suit == 'H' || suit == 'D' || suit == 'C') {
+      std::string_view rank = RankText(code);
+      if (rank == "12" || rank == "13") ++highSideCards;
+    }
+  }
+  return spades <= 3 ? spades + highSideCards - 2 : spades + highSideCards - 1;
+}
+
+BidEstimate EstimateBid(const BidEstimateInput& input, plat::Random& random) {
+  BidEstimate result;
+  if (input.seat < 0 || input.seat > 3) return result;
+  result.rawValue = CalculationOfBotDeck(input.hand);
+  int value = result.rawValue;
+  if (value <= 0) {
+    if (HoldsSureTrick(input.hand)) {
+      result.bid = 1;
+      result.rule = BidRule::kHighCardBidsOne;
+    } else if (random.Range(0, 100) <= 54) {
+      result.bid = 0;
+      result.rule = BidRule::kDrawnNil;
+    } else {
+      result.bid = 1;
+      result.rule = BidRule::kDrawnOne;
+    }
+  } else if (value <= 4) {
+    result.bid = value;
+    result.rule = BidRule::kRawValue;
+  } else if (input.seat == 0 || input.seat == 2) {
+    // Team A's seats shade a strong hand by a random 1 or 2; the others always by 1.
+    result.bid = value - random.Range(1, 3);
+    result.rule = BidRule::kReducedByDraw;
+  } else {
+    result.bid = value - 1;
+    result.rule = BidRule::kReducedByOne;
+  }
+  return result;
+}
+
+int BiddingPredictionAlgorithm(const BidEstimateInput& input, plat::Random& random) {
+  return EstimateBid(input, random).bid;
+}
+
+bool IsPlayerBidAllowed(int bid, bots::GameMode mode, int partnerBid) {
+  if (bid < 0 || bid > 13) return false;
+  if (mode != bots::GameMode::kTeam) return true;
+  return bid < 14 - partnerBid;
+}
+
+}  // namespace bidding

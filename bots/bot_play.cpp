@@ -1,0 +1,378 @@
+#include "bots/bot_play.h"
+
+#include <bit>
+#include <utility>
+
+namespace bots {
+
+namespace {
+
+constexpr std::uint16_t kAllRanks = 0x3ffe;  // Bits 1..13.
+
+// The seat across the table.
+int PartnerOf(int seat) {
+  return (seat + 2) & 3;
+}
+
+int Lowest(const SuitList& list) {
+  return list.empty() ? -1 : list.handIndex[0];
+}
+
+int Top(const SuitList& list) {
+  return list.empty() ? -1 : list.handIndex[list.count - 1];
+}
+
+int TopRank(const SuitList& list) {
+  return list.empty() ? 0 : list.rank[list.count - 1];
+}
+
+// A draw as the bots make it: a uniform integer in [0, 100), fresh each time.
+int Draw(plat::Random& random) {
+  return random.Range(0, 100);
+}
+
+std::string CodeAt(const BotPlayInput& input, HandIndex index) {
+  if (index < 0 || index >= static_cast<int>(input.hand.size())) return std::string();
+  return input.hand[static_cast<std::size_t>(index)];
+}
+
+// A card of the whole hand chosen uniformly, used when only spades are left to play.
+HandIndex RandomCard(const BotPlayInput& input, plat::Random& random) {
+  if (input.hand.empty()) return -1;
+  return random.Range(0, static_cast<int>(input.hand.size()));
+}
+
+bool HoldsOnlySpades(const BotView& view) {
+  return view.suits[kHearts].empty() && view.suits[kClubs].empty() && view.suits[kDiamonds].empty();
+}
+
+Card CardAt(const BotView& view, int suit, int position) {
+  return Card{suit, view.suits[suit].rank[position]};
+}
+
+// The top card of a suit, or nothing to test when the suit is empty.
+bool TopIsHighCard(const BotView& view, int suit) {
+  const SuitList& list = view.suits[suit];
+  return !list.empty() && HighCardCheck(view, CardAt(view, suit, list.count - 1));
+}
+
+// Fisher-Yates from the end over the three side suits, as the deck is shuffled.
+std::array<int, 3> ShuffledSideSuits(plat::Random& random) {
+  std::array<int, 3> order = {kHearts, kClubs, kDiamonds};
+  int n = 3;
+  while (n > 1) {
+    int k = random.Range(0, n);
+    --n;
+    std::swap(order[k], order[n]);
+  }
+  return order;
+}
+
+HandIndex Lead(const BotView& view, int d, plat::Random& random) {
+  const BotPlayInput& input = *view.input;
+  const SuitList& spades = view.suits[kSpades];
+  if (input.spadesBroken && TopIsHighCard(view, kSpades) && d < 50) return Top(spades);
+  std::array<int, 3> order = ShuffledSideSuits(random);
+  for (int suit : order) {
+    if (TopIsHighCard(view, suit)) return Top(view.suits[suit]);
+  }
+  for (int suit : order) {
+    if (!view.suits[suit].empty()) return Lowest(view.suits[suit]);
+  }
+  // Only spades in hand: any of them may be led, broken or not.
+  return RandomCard(input, random);
+}
+
+HandIndex FollowSuit(const BotView& view, plat::Random& random) {
+  const BotPlayInput& input = *view.input;
+  const int suit = view.chosenSuit;
+  const SuitList& list = view.suits[suit];
+  if (suit != kSpades && view.trumped) return Lowest(list);
+  if (view.n == 2 && CheckPartnerActionB(view, random)) return Lowest(list);
+  if (view.n == 3) return CheckPartnerAction(view, random) ? Lowest(list) : LastPlayPick(view);
+  if (input.highest < TopRank(list) && HighCardCheck(view, CardAt(view, suit, list.count - 1)) &&
+      (CheckGameDiff(view, 65, random) || input.seat == 2)) {
+    return Top(list);
+  }
+  return Lowest(list);
+}
+
+HandIndex PlayVoid(const BotView& view, plat::Random& random) {
+  const BotPlayInput& input = *view.input;
+  const SuitList& spades = view.suits[kSpades];
+  if (view.chosenSuit == kSpades || spades.empty()) return PickSuitableLowest(view);
+  if (!view.trumped) {
+    if (view.n == 3)
+      return CheckPartnerAction(view, random) ? PickSuitableLowest(view) : Lowest(spades);
+    if (view.n == 2) {
+      return CheckPartnerActionB(view, random) ? PickSuitableLowest(view) : Lowest(spades);
+    }
+    // Second to play (or a trick the table reports as shorter): trump with the lowest spade.
+    return Lowest(spades);
+  }
+  if (view.n == 3) {
+    return CheckPartnerAction(view, random) ? PickSuitableLowest(view) : LastPlayPickSpades(view);
+  }
+  if (view.n == 2 && CheckPartnerActionB(view, random)) return PickSuitableLowest(view);
+  if (TopRank(spades) > input.highest) return Top(spades);
+  if (HoldsOnlySpades(view)) return RandomCard(input, random);
+  return PickSuitableLowest(view);
+}
+
+}  // namespace
+
+bool SpadesTurnResult(const BotPlayInput& input) {
+  if (input.trick.empty() || input.trick.front().empty()) return false;
+  if (input.trick.front()[0] == 'S') return false;
+  for (const std::string& code : input.trick) {
+    if (!code.empty() && code[0] == 'S') return true;
+  }
+  return false;
+}
+
+void AddTrickCard(BotPlayInput& input, const std::string& code, int seat) {
+  Card card;
+  if (!ParseCardCode(code, &card)) return;
+  bool trumped = SpadesTurnResult(input);
+  if (input.trick.empty()) {
+    input.highest = card.rank;
+    input.highestPlayer = seat;
+  } else {
+    Card led;
+    ParseCardCode(input.trick.front(), &led);
+    bool record = false;
+    if (card.suit == led.suit) {
+      record = (led.suit == kSpades || !trumped) && card.rank > input.highest;
+    } else if (card.suit == kSpades) {
+      record = !trumped || card.rank > input.highest;
+    }
+    if (record) {
+      input.highest = card.rank;
+      input.highestPlayer = seat;
+    }
+  }
+  input.trick.push_back(code);
+  if (card.suit == kSpades) input.spadesBroken = true;
+}
+
+BotView DivideSuitsForBot(const BotPlayInput& input) {
+  BotView view;
+  view.input = &input;
+  view.unseen.fill(kAllRanks);
+  for (std::size_t i = 0; i < input.hand.size() && i < 255; ++i) {
+    Card card;
+    if (!ParseCardCode(input.hand[i], &card)) continue;
+    SuitList& list = view.suits[card.suit];
+    if (list.count == 13) continue;
+    // Insertion keeps the list sorted by rank and stable for equal ranks.
+    int pos = list.count;
+    while (pos > 0 && list.rank[pos - 1] > card.rank) {
+      list.rank[pos] = list.rank[pos - 1];
+      list.handIndex[pos] = list.handIndex[pos - 1];
+      --pos;
+    }
+    list.rank[pos] = static_cast<std::uint8_t>(card.rank);
+    list.handIndex[pos] = static_cast<std::uint8_t>(i);
+    ++list.count;
+  }
+  Card led;
+  if (!input.trick.empty() && ParseCardCode(input.trick.front(), &led)) view.chosenSuit = led.suit;
+  view.n = static_cast<int>(input.trick.size());
+  view.trumped = SpadesTurnResult(input);
+  return view;
+}
+
+void DivideThrownCards(BotView& view) {
+  view.unseen.fill(kAllRanks);
+  for (const std::string& code : view.input->thrownCardRecords) {
+    Card card;
+    if (ParseCardCode(code, &card)) {
+      view.unseen[card.suit] =
+          static_cast<std::uint16_t>(view.unseen[card.suit] & ~(1u << card.rank));
+    }
+  }
+}
+
+bool HighCardCheck(const BotView& view, Card card) {
+  std::uint16_t unseen = view.unseen[card.suit];
+  if (card.suit != kSpades && std::popcount(unseen) - view.suits[card.suit].count < 4) return false;
+  // With no unseen rank left no higher card can be out; the table never gives this state, but a
+  // test or a hand edited by hand may.
+  if (unseen == 0) return true;
+  return card.rank >= std::bit_width(unseen) - 1;
+}
+
+bool CheckGameDiff(const BotView& view, int chosenChance, plat::Random& random) {
+  if (view.input->gameDiff == Difficulty::kCompetative) return true;
+  return Draw(random) < chosenChance;
+}
+
+bool CheckPartnership(const BotView& view, plat::Random& random) {
+  const BotPlayInput& input = *view.input;
+  if (input.highestPlayer != PartnerOf(input.seat)) return false;
+  if (input.seat == 2) return true;
+  return CheckGameDiff(view, 25, random);
+}
+
+bool CheckPartnerNil(const BotView& view) {
+  const BotPlayInput& input = *view.input;
+  return input.bids[PartnerOf(input.seat)] != 0;
+}
+
+bool CheckOpponentNil(const BotView& view, plat::Random& random) {
+  const BotPlayInput& input = *view.input;
+  if (input.seat != 2 && input.gameDiff != Difficulty::kCompetative && Draw(random) > 24) {
+    return false;
+  }
+  // B and D watch A and C; C (and A, played as a bot) watch B and D.
+  int first = (input.seat == 1 || input.seat == 3) ? 0 : 1;
+  for (int opponent : {first, first + 2}) {
+    if (input.bids[opponent] == 0 && input.points[opponent] == 0 &&
+        input.highestPlayer == opponent) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CheckPartnerAction(const BotView& view, plat::Random& random) {
+  if (CheckPartnership(view, random) && CheckPartnerNil(view) &&
+      view.input->gameMode == GameMode::kTeam) {
+    return true;
+  }
+  return CheckOpponentNil(view, random);
+}
+
+bool CheckPartnerActionB(const BotView& view, plat::Random& random) {
+  const BotPlayInput& input = *view.input;
+  if (!CheckPartnership(view, random) || !CheckPartnerNil(view) || input.highest < 10 ||
+      input.gameMode != GameMode::kTeam) {
+    return false;
+  }
+  return input.highest == 12 || input.highest == 13 || Draw(random) < 55;
+}
+
+HandIndex PickSuitableLowest(const BotView& view) {
+  int best = -1;
+  for (int suit : {kHearts, kClubs, kDiamonds}) {
+    const SuitList& list = view.suits[suit];
+    if (list.empty()) continue;
+    if (best < 0 || list.rank[0] < view.suits[best].rank[0]) best = suit;
+  }
+  if (best >= 0) return Lowest(view.suits[best]);
+  return Lowest(view.suits[kSpades]);
+}
+
+HandIndex LastPlayPick(const BotView& view) {
+  if (view.chosenSuit < 0) return -1;
+  const SuitList& list = view.suits[view.chosenSuit];
+  for (int i = 0; i < list.count; ++i) {
+    if (list.rank[i] > view.input->highest) return list.handIndex[i];
+  }
+  return Lowest(list);
+}
+
+HandIndex LastPlayPickSpades(const BotView& view) {
+  const SuitList& list = view.suits[kSpades];
+  for (int i = 0; i < list.count; ++i) {
+    if (list.rank[i] > view.input->highest) return list.handIndex[i];
+  }
+  return Lowest(list);
+}
+
+HandIndex PickHighestLow(const BotView& view, int suit) {
+  const SuitList& list = view.suits[suit];
+  for (int i = list.count - 1; i >= 0; --i) {
+    if (list.rank[i] < view.input->highest) return list.handIndex[i];
+  }
+  return Lowest(list);
+}
+
+HandIndex PickHighestLeft(const BotView& view) {
+  int best = -1;
+  for (int suit : {kClubs, kHearts, kDiamonds}) {
+    const SuitList& list = view.suits[suit];
+    if (list.empty()) continue;
+    if (best < 0 || TopRank(list) >= TopRank(view.suits[best])) best = suit;
+  }
+  if (best >= 0) return Top(view.suits[best]);
+  return Lowest(view.suits[kSpades]);
+}
+
+bool SpadesControlNil(const BotView& view, int suit) {
+  const SuitList& list = view.suits[suit];
+  return !list.empty() && list.rank[0] < view.input->highest;
+}
+
+HandIndex PickChosenLowestNil(const BotView& view, int chosenType) {
+  const SuitList& spades = view.suits[kSpades];
+  if (chosenType != kSpades) {
+    const SuitList& list = view.suits[chosenType];
+    if (!list.empty()) return view.trumped ? Top(list) : PickHighestLow(view, chosenType);
+    if (view.trumped && !spades.empty() && SpadesControlNil(view, kSpades)) {
+      return PickHighestLow(view, kSpades);
+    }
+    return PickHighestLeft(view);
+  }
+  if (!spades.empty()) return PickHighestLow(view, kSpades);
+  // Void in spades: of the lowest card of each side suit, the highest (ties to diamonds, clubs,
+  // hearts).
+  int best = -1;
+  for (int suit : {kHearts, kClubs, kDiamonds}) {
+    const SuitList& list = view.suits[suit];
+    if (list.empty()) continue;
+    if (best < 0 || list.rank[0] >= view.suits[best].rank[0]) best = suit;
+  }
+  return best >= 0 ? Lowest(view.suits[best]) : -1;
+}
+
+std::string BotCardPickingLogic(const BotPlayInput& input, plat::Random& random) {
+  BotView view = DivideSuitsForBot(input);
+  int d = Draw(random);
+  DivideThrownCards(view);
+  HandIndex pick;
+  if (view.chosenSuit < 0) {
+    pick = Lead(view, d, random);
+  } else if (!view.suits[view.chosenSuit].empty()) {
+    pick = FollowSuit(view, random);
+  } else {
+    pick = PlayVoid(view, random);
+  }
+  return CodeAt(input, pick);
+}
+
+std::string BotPlayNil(const BotPlayInput& input) {
+  BotView view = DivideSuitsForBot(input);
+  HandIndex pick =
+      view.chosenSuit < 0 ? PickSuitableLowest(view) : PickChosenLowestNil(view, view.chosenSuit);
+  return CodeAt(input, pick);
+}
+
+std::string ChooseBotCard(const BotPlayInput& input, plat::Random& random) {
+  // Only a seat at the table plays, and only a card it holds.
+  if (input.hand.empty() || input.seat < 0 || input.seat > 3) return std::string();
+  if (input.bids[static_cast<std::size_t>(input.seat)] == 0) return BotPlayNil(input);
+  return BotCardPickingLogic(input, random);
+}
+
+bool IsLegalPlay(const BotPlayInput& input, const std::string& code) {
+  Card played;
+  if (!ParseCardCode(code, &played)) return false;
+  bool inHand = false;
+  std::array<bool, 4> holds{};
+  for (const std::string& held : input.hand) {
+    Card card;
+    if (!ParseCardCode(held, &card)) continue;
+    holds[card.suit] = true;
+    if (held == code) inHand = true;
+  }
+  if (!inHand) return false;
+  Card led;
+  if (!input.trick.empty() && ParseCardCode(input.trick.front(), &led)) {
+    return played.suit == led.suit || !holds[led.suit];
+  }
+  if (played.suit != kSpades || input.spadesBroken) return true;
+  return !holds[kHearts] && !holds[kDiamonds] && !holds[kClubs];
+}
+
+}  // namespace bots

@@ -1,0 +1,69 @@
+#include "bots/card_code.h"
+
+#include <array>
+
+namespace bots {
+
+bool ParseCardCode(std::string_view code, Card* card) {
+  if (code.size() != 3) return false;
+  std::size_t suit = kSuitLetters.find(code[0]);
+  if (suit == std::string_view::npos) return false;
+  if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return false;
+  int rank = (code[1] - '0') * 10 + (code[2] - '0');
+  if (rank < 1 || rank > 13) return false;
+  card->suit = static_cast<int>(suit);
+  card->rank = rank;
+  return true;
+}
+
+std::string CardCode(int suit, int rank) {
+  std::string code(3, '0');
+  code[0] = kSuitLetters[static_cast<std::size_t>(suit) & 3];
+  code[1] = static_cast<char>('0' + rank / 10);
+  code[2] = static_cast<char>('0' + rank % 10);
+  return code;
+}
+
+std::vector<std::string> ParseCards(std::string_view text) {
+  std::vector<std::string> cards;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find(' ', pos);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > pos) cards.emplace_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return cards;
+}
+
+std::string HandToString(std::span<const std::string> cards) {
+  static constexpr std::array<const char*, 14> kRankNames = {"?", "2", "3",  "4", "5", "6", "7",
+                                                             "8", "9", "10", "J", "Q", "K", "A"};
+  std::array<std::array<bool, 14>, 4> held{};
+  std::string unknown;
+  for (const std::string& code : cards) {
+    Card card;
+    if (ParseCardCode(code, &card)) {
+      held[card.suit][card.rank] = true;
+    } else {
+      unknown += " ?" + code;
+    }
+  }
+  std::string out;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit > 0) out += " | ";
+    out += kSuitLetters[suit];
+    out += ':';
+    bool any = false;
+    for (int rank = 13; rank >= 1; --rank) {
+      if (!held[suit][rank]) continue;
+      out += ' ';
+      out += kRankNames[rank];
+      any = true;
+    }
+    if (!any) out += " -";
+  }
+  return out + unknown;
+}
+
+}  // namespace bots
