@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   written += art::WriteCards(root);
   written += art::WriteTables(root);
   written += art::WriteLaunch(root);
-  // UI
+  written += art::WriteGameUi(root);
   // MENUS
   // AVATARS
   // SOUNDS
