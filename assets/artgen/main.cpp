@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   written += art::WriteTables(root);
   written += art::WriteLaunch(root);
   written += art::WriteGameUi(root);
-  // MENUS
+  written += art::WriteMenus(root);
   // AVATARS
   // SOUNDS
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
