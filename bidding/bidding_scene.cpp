@@ -56,7 +56,7 @@ Element* MakeText(Element* parent, const std::string& name, Vec2 position, Vec2 
 
 void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
   Element* popup = Make(canvas, n::kBiddingPopup, {0, 40}, {1040, 600});
-  popup->SetSprite("Images/Bidding/PopupBg");
+  popup->SetSprite("Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
   Element* icon = Make(popup, n::kBiddingTopIcon, {0, 300}, {140, 140});
@@ -84,13 +84,13 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
   bids.biddingWarning = warning;
 
   Element* hint = Make(popup, n::kHintButton, {-210, -210}, {320, 96});
-  hint->SetSprite("Images/Bidding/HintButton");
+  hint->SetSprite("Images/UI/Button");
   MakeText(hint, "Txt", {0, 0}, {320, 96}, "Hint", 40, true);
   hint->MakeButton([manager = &bids] { manager->HintButtonAction(); });
   bids.hintButton = hint;
 
   Element* confirm = Make(popup, n::kConfirmButton, {210, -210}, {320, 96});
-  confirm->SetSprite("Images/Bidding/ConfirmButton");
+  confirm->SetSprite("Images/UI/ButtonGreen");
   MakeText(confirm, "Txt", {0, 0}, {320, 96}, "Bid 1", 40, true);
   confirm->MakeButton([manager = &bids] { manager->BiddingFinalButton(); });
   // The confirm button is also the one that is locked once a bid is confirmed, so that a second
@@ -106,28 +106,31 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
                bidding::NilManager& nils) {
   const std::string letter = kSeatLetters[seat];
 
-  Element* bubble = Make(canvas, n::kBidBubblePrefix + letter, {}, {150, 116});
+  Element* bubble = Make(canvas, n::kBidBubblePrefix + letter, {}, {160, 130});
   // In a partner game the bubbles keep these team colours; a solo game gives each seat its own.
-  bubble->SetSprite(seat % 2 == 0 ? "Images/Bidding/BidBlue" : "Images/Bidding/BidRedRight");
+  static constexpr const char* kTeamBubbles[] = {
+      "Images/Bidding/BidBlue", "Images/Bidding/BidRedLeft", "Images/Bidding/BidBlueUp",
+      "Images/Bidding/BidRedRight"};
+  bubble->SetSprite(kTeamBubbles[seat]);
   MakeText(bubble, "Txt", {0, 6}, {150, 100}, "0", 60, true);
   bubble->SetActive(false);
 
   Element* indicator =
       MakeText(canvas, n::kBidIndicatorPrefix + letter, {}, {140, 56}, "-", 38, true);
-  indicator->SetSprite("Images/Bidding/IndicatorBg");
+  indicator->SetSprite("Images/Table/TrickBox");
 
   Element* success = Make(canvas, n::kBidSuccessPrefix + letter, {}, {48, 48});
-  success->SetSprite("Images/Bidding/SuccessMark");
+  success->SetSprite("Images/Table/SuccessMark");
   success->SetActive(false);
 
-  Element* nil = Make(canvas, n::kNilMarkPrefix + letter, {}, {130, 60});
-  nil->SetSprite("Images/Bidding/NilMark");
-  // The failed-nil mark sits inside the nil mark, so hiding the nil mark at the next round's
-  // set-up hides it too; it is drawn under the text, which turns red when the nil fails.
-  Element* fail = Make(nil, n::kNilFail, {-62, 0}, {50, 50});
-  fail->SetSprite("Images/Bidding/NilFail");
+  Element* nil = Make(canvas, n::kNilMarkPrefix + letter, {}, {160, 64});
+  nil->SetSprite("Images/Table/NilMark");
+  // The failed-nil mark sits inside the nil mark, over its printed "NIL", so hiding the nil mark
+  // at the next round's set-up hides it too.
+  Element* fail = Make(nil, n::kNilFail, {-46, 0}, {60, 60});
+  fail->SetSprite("Images/Table/NilFail");
   fail->SetActive(false);
-  MakeText(nil, "Txt", {8, 0}, {110, 56}, "+50", 32, true);
+  MakeText(nil, "Txt", {28, 0}, {100, 56}, "+50", 30, true);
   nil->SetActive(false);
 
   switch (seat) {
@@ -152,7 +155,7 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
 
 void BuildScoreboard(Element* canvas, scoring::ScoreboardManager& board) {
   Element* container = Make(canvas, n::kScoreboard, {}, {300, 150});
-  container->SetSprite("Images/Bidding/ScoreboardBg");
+  container->SetSprite("Images/UI/Panel");
   MakeText(container, "TeamATitle", {-75, 45}, {140, 40}, "Us", 28, true);
   MakeText(container, "TeamBTitle", {75, 45}, {140, 40}, "Them", 28, true);
   board.teamAScoreTxt = MakeText(container, "TeamAScoreTxt", {-75, 0}, {140, 50}, "0", 40, true);

@@ -31,7 +31,7 @@ Element* MakeText(Element* parent, const std::string& name, Vec2 position, Vec2 
 Element* MakeChoice(Element* page, const std::string& name, float x, const std::string& picture,
                     Vec2 pictureSize, const std::string& label) {
   Element* tile = Make(page, name, {x, 0}, {230, 250});
-  tile->SetSprite("Images/Bidding/ChoiceTile");
+  tile->SetSprite("Images/UI/Panel");
   Element* icon = Make(tile, "Icon", {0, 25}, pictureSize);
   icon->SetSprite(picture);
   MakeText(tile, "Txt", {0, -95}, {220, 40}, label, 26);
@@ -45,23 +45,23 @@ Element* MakeChoice(Element* page, const std::string& name, float x, const std::
 // canvas and fits every screen from 4:3 (1440 wide) on.
 void BuildAlignmentPopup(plat::Scene& scene, Element* canvas) {
   Element* black = Make(canvas, n::kAlignmentBlack, {0, 0}, {4000, 1200});
-  black->SetSprite("Images/Bidding/Backdrop");
+  black->SetSprite("Images/UI/Black");
   black->SetImageColor(plat::Color{0, 0, 0, 0.6f});
   // The backdrop takes the taps that would otherwise reach the table under it.
   black->SetOnTouch([] {});
 
   Element* popup = Make(canvas, n::kAlignmentPopup, {0, 0}, {700, 460});
   Element* bg = Make(popup, n::kAlignmentBg, {0, 0}, {700, 460});
-  bg->SetSprite("Images/Bidding/PopupBg");
+  bg->SetSprite("Images/PopupStable/GeneralPopup");
   Element* icon = Make(popup, n::kAlignmentIcon, {0, 215}, {90, 90});
   icon->SetSprite("Images/Bidding/TopIcon");
   MakeText(popup, n::kAlignmentTitle, {0, 150}, {640, 50}, "How Should Your Cards Be Arranged?",
            28);
 
   Element* line = Make(popup, n::kLineContent, {0, -5}, {700, 260});
-  MakeChoice(line, n::kSortingHigh, -135, "Images/BigSetting/Icons/HighFirst", {150, 110},
+  MakeChoice(line, n::kSortingHigh, -135, "Images/BigSetting/Icons/HighFirst", {150, 150},
              "High First");
-  MakeChoice(line, n::kSortingLow, 135, "Images/BigSetting/Icons/LowFirst", {150, 110},
+  MakeChoice(line, n::kSortingLow, 135, "Images/BigSetting/Icons/LowFirst", {150, 150},
              "Low First");
 
   Element* sorting = Make(popup, n::kSortingContent, {0, -5}, {700, 260});
@@ -75,13 +75,13 @@ void BuildAlignmentPopup(plat::Scene& scene, Element* canvas) {
   // Two grey dots with the filled marker of the page shown over them.
   for (float x : {-18.0f, 18.0f}) {
     Element* dot = Make(popup, "Dot", {x, -200}, {18, 18});
-    dot->SetSprite("Images/Bidding/PageDot");
+    dot->SetSprite("Images/UI/WhiteCircle");
     dot->SetImageColor(plat::Color::Grey(0.5f));
   }
   Element* circleA = Make(popup, n::kCircleA, {-18, -200}, {18, 18});
-  circleA->SetSprite("Images/Bidding/PageDot");
+  circleA->SetSprite("Images/UI/WhiteCircle");
   Element* circleB = Make(popup, n::kCircleB, {18, -200}, {18, 18});
-  circleB->SetSprite("Images/Bidding/PageDot");
+  circleB->SetSprite("Images/UI/WhiteCircle");
   circleB->SetActive(false);
 
   black->SetActive(false);
