@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
   written += art::WriteCards(root);
   written += art::WriteTables(root);
   written += art::WriteLaunch(root);
-  // UI
-  // MENUS
-  // AVATARS
+  written += art::WriteGameUi(root);
+  written += art::WriteMenus(root);
+  written += art::WriteAvatars(root);
   // SOUNDS
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
   return art::AnySaveFailed() ? 1 : 0;
