@@ -1,5 +1,6 @@
 #include "bidding/bidding_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bidding/bidding_manager.h"
@@ -22,19 +23,20 @@ struct SeatPlaces {
   Vec2 bubble, indicator, success, nil;
 };
 
-// The places for a canvas width. The values keep clear of the hands (seat A's fan at the
-// bottom, the bots' face-down cards at the sides and top) and of the trick in the centre.
+// The places for a canvas width. The table puts seat A's fan across the bottom (x within
+// +-515), the bots' hands along the sides and the top, the turn indicators inside them and the
+// played cards around the centre; the bid elements keep clear of all of them.
 SeatPlaces PlacesOf(int seat, float width) {
   const float edge = width / 2;
   switch (seat) {
     case 0:
-      return {{0, -150}, {300, -150}, {385, -150}, {-300, -150}};
+      return {{0, -130}, {630, -440}, {630, -378}, {-630, -440}};
     case 1:
-      return {{-edge + 400, 90}, {-edge + 170, -110}, {-edge + 255, -110}, {-edge + 170, -185}};
+      return {{-edge + 400, 40}, {-edge + 110, -390}, {-edge + 210, -390}, {-edge + 390, -70}};
     case 2:
-      return {{0, 250}, {300, 400}, {385, 400}, {-300, 400}};
+      return {{0, 180}, {560, 450}, {655, 450}, {560, 385}};
     default:
-      return {{edge - 400, 90}, {edge - 170, -110}, {edge - 85, -110}, {edge - 170, -185}};
+      return {{edge - 400, 40}, {edge - 110, -390}, {edge - 210, -390}, {edge - 390, -70}};
   }
 }
 
@@ -55,43 +57,43 @@ Element* MakeText(Element* parent, const std::string& name, Vec2 position, Vec2 
 }
 
 void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
-  Element* popup = Make(canvas, n::kBiddingPopup, {0, 40}, {1040, 600});
+  Element* popup = Make(canvas, n::kBiddingPopup, {0, 30}, {1000, 560});
   popup->SetSprite("Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
-  Element* icon = Make(popup, n::kBiddingTopIcon, {0, 300}, {140, 140});
+  Element* icon = Make(popup, n::kBiddingTopIcon, {0, 280}, {130, 130});
   icon->SetSprite("Images/Bidding/TopIcon");
   bids.biddingTopIcon = icon;
-  MakeText(popup, n::kTitleTxt, {0, 200}, {960, 70}, "How Many Tricks Will You Take?", 44, true);
+  MakeText(popup, n::kTitleTxt, {0, 185}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
 
   // Two rows of seven: Nil to 6 above, 7 to 13 below.
   for (int bid = 0; bid <= 13; ++bid) {
     const int column = bid % 7;
     const int row = bid / 7;
     Element* button = Make(popup, n::kBidButtonPrefix + std::to_string(bid),
-                           {(column - 3) * 134.0f, row == 0 ? 95.0f : -25.0f}, {120, 100});
+                           {(column - 3) * 130.0f, row == 0 ? 85.0f : -25.0f}, {116, 96});
     button->SetSprite("Images/Bidding/GraySmallButton");
     button->AddComponent<bidding::BiddingButton>().buttonNo = bid;
-    MakeText(button, "Txt", {0, 0}, {120, 100}, bid == 0 ? "Nil" : std::to_string(bid), 44, true);
+    MakeText(button, "Txt", {0, 0}, {116, 96}, bid == 0 ? "Nil" : std::to_string(bid), 44, true);
     bidding::BiddingManager* manager = &bids;
     button->MakeButton([manager, button] { manager->PickBiddingButton(button); });
     bids.biddingButtons.push_back(button);
   }
 
-  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -110}, {900, 50}, "", 30, true);
+  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -105}, {880, 46}, "", 30, true);
   warning->SetTextColor(plat::Color::Rgb255(255, 214, 92));
   warning->SetActive(false);
   bids.biddingWarning = warning;
 
-  Element* hint = Make(popup, n::kHintButton, {-210, -210}, {320, 96});
+  Element* hint = Make(popup, n::kHintButton, {-200, -195}, {300, 96});
   hint->SetSprite("Images/UI/Button");
-  MakeText(hint, "Txt", {0, 0}, {320, 96}, "Hint", 40, true);
+  MakeText(hint, "Txt", {0, 0}, {300, 96}, "Hint", 40, true);
   hint->MakeButton([manager = &bids] { manager->HintButtonAction(); });
   bids.hintButton = hint;
 
-  Element* confirm = Make(popup, n::kConfirmButton, {210, -210}, {320, 96});
+  Element* confirm = Make(popup, n::kConfirmButton, {200, -195}, {300, 96});
   confirm->SetSprite("Images/UI/ButtonGreen");
-  MakeText(confirm, "Txt", {0, 0}, {320, 96}, "Bid 1", 40, true);
+  MakeText(confirm, "Txt", {0, 0}, {300, 96}, "Bid 1", 40, true);
   confirm->MakeButton([manager = &bids] { manager->BiddingFinalButton(); });
   // The confirm button is also the one that is locked once a bid is confirmed, so that a second
   // press cannot declare the player's bid twice.
@@ -154,7 +156,7 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
 }
 
 void BuildScoreboard(Element* canvas, scoring::ScoreboardManager& board) {
-  Element* container = Make(canvas, n::kScoreboard, {}, {300, 150});
+  Element* container = Make(canvas, n::kScoreboard, {}, {300, 130});
   container->SetSprite("Images/UI/Panel");
   MakeText(container, "TeamATitle", {-75, 45}, {140, 40}, "Us", 28, true);
   MakeText(container, "TeamBTitle", {75, 45}, {140, 40}, "Them", 28, true);
@@ -179,7 +181,7 @@ void LayoutBiddingElements(Element* canvas, float canvasWidth) {
     if (Element* e = canvas->Find(n::kNilMarkPrefix + letter)) e->SetLocalPosition(places.nil);
   }
   if (Element* board = canvas->Find(n::kScoreboard))
-    board->SetLocalPosition({canvasWidth / 2 - 190, 440});
+    board->SetLocalPosition({-canvasWidth / 2 + 170, 465});
 }
 
 void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
@@ -195,5 +197,6 @@ void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
   BuildPopup(canvas, bids);
   presentation::BuildAlignmentPopup(scene, canvas);
   const Vec2 screen = scene.GetEngine().ScreenSize();
-  LayoutBiddingElements(canvas, screen.y > 0 ? 1080.0f * screen.x / screen.y : 1920.0f);
+  // The canvas is 1080 high and as wide as the screen, never narrower than 4:3.
+  LayoutBiddingElements(canvas, std::max(screen.x, 1440.0f));
 }
