@@ -13,7 +13,7 @@ namespace {
 class FirstStart : public ::testing::Test {
  protected:
   FirstStart() : engine(Config()) {
-    engine.RegisterScene("Game", [](plat::Scene& scene) { table::BuildGameScene(scene); });
+    engine.RegisterScene("Game", [](plat::Scene& scene) { BuildGameScene(scene); });
     engine.LoadScene("Game");
     settings = plat::FindInstance<presentation::GeneralGameSettings>(engine);
   }
