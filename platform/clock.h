@@ -19,7 +19,10 @@ struct LocalDateTime {
 class DeviceClock {
  public:
   LocalDateTime Now() const;
-  void Fix(LocalDateTime t) { fixed_ = t; hasFixed_ = true; }
+  void Fix(LocalDateTime t) {
+    fixed_ = t;
+    hasFixed_ = true;
+  }
   void Unfix() { hasFixed_ = false; }
 
  private:

@@ -11,8 +11,19 @@ namespace plat {
 class Element;
 
 // Easing curves: each maps progress 0..1 to an eased 0..1 (out-back overshoots above 1).
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, OutBack, InBack,
-                  InBounce, OutBounce, InOutSine };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  OutBack,
+  InBack,
+  InBounce,
+  OutBounce,
+  InOutSine
+};
 
 // The curve used when a tween names none.
 constexpr Ease kDefaultEase = Ease::OutQuad;
