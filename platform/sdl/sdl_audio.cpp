@@ -1,0 +1,62 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat::sdl {
+
+namespace {
+constexpr int kChannels = 16;
+}
+
+SdlAudio::SdlAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SDL_Log("spades: no sound device, playing silently");
+    return;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_Log("spades: no sound device, playing silently");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [clip, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::PlayOneShot(std::string_view clip, float volume) {
+  Audio::PlayOneShot(clip, volume);
+  if (!open_) return;
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) return;
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel >= 0)
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128)));
+}
+
+Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
+  std::string key(clip);
+  auto it = chunks_.find(key);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  // Resources logs a missing clip once; a clip that will not decode is logged here once.
+  std::filesystem::path file = resources_ ? resources_->SoundFile(clip) : std::filesystem::path();
+  if (!file.empty()) {
+    chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) SDL_Log("spades: cannot play %s: %s", file.c_str(), Mix_GetError());
+  }
+  chunks_.emplace(std::move(key), chunk);
+  return chunk;
+}
+
+}  // namespace plat::sdl
