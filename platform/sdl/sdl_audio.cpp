@@ -4,25 +4,55 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 namespace plat::sdl {
 
 namespace {
+
 constexpr int kChannels = 16;
+
+// Whether the machine may have a local sound device. On Linux without a sound card, ALSA and the
+// drivers built on it print a page of errors to the terminal when asked for a device, so then
+// only the sound servers are tried.
+bool MayHaveLocalDevice() {
+#ifdef __linux__
+  std::ifstream cards("/proc/asound/cards");
+  std::string line;
+  if (!cards || !std::getline(cards, line)) return false;
+  return line.find("no soundcards") == std::string::npos;
+#else
+  return true;
+#endif
 }
 
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    SDL_Log("spades: no sound device, playing silently");
-    return;
+  if (SDL_getenv("SDL_AUDIODRIVER") || MayHaveLocalDevice()) {
+    open_ = OpenDevice();
+  } else {
+    // A sound server may still play to a device elsewhere.
+    for (const char* name : {"pipewire", "pulseaudio", "jack"}) {
+      if (open_) break;
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+      open_ = OpenDevice();
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (!open_) {
     SDL_Log("spades: no sound device, playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(kChannels);
-  open_ = true;
 }
 
 SdlAudio::~SdlAudio() {
