@@ -48,7 +48,7 @@ void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
 
 void RegisterScenes(plat::Engine& engine) {
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
-  engine.RegisterScene("Game", table::BuildGameScene);
+  engine.RegisterScene("Game", BuildGameScene);
   engine.LoadScene("Launch");
 }
 
