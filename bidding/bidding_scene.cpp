@@ -28,16 +28,25 @@ struct SeatPlaces {
 // played cards around the centre; the bid elements keep clear of all of them.
 SeatPlaces PlacesOf(int seat, float width) {
   const float edge = width / 2;
+  SeatPlaces p;
   switch (seat) {
     case 0:
-      return {{0, -130}, {630, -440}, {630, -378}, {-630, -440}};
+      p = {{0, -130}, {630, -505}, {}, {-630, -505}};
+      break;
     case 1:
-      return {{-edge + 400, 40}, {-edge + 110, -390}, {-edge + 210, -390}, {-edge + 390, -70}};
+      p = {{-edge + 400, 40}, {-edge + 110, -390}, {}, {-edge + 390, -70}};
+      break;
     case 2:
-      return {{0, 180}, {560, 450}, {655, 450}, {560, 385}};
+      p = {{0, 180}, {560, 450}, {}, {560, 385}};
+      break;
     default:
-      return {{edge - 400, 40}, {edge - 110, -390}, {edge - 210, -390}, {edge - 390, -70}};
+      p = {{edge - 400, 40}, {edge - 110, -390}, {}, {edge - 390, -70}};
+      break;
   }
+  // The success mark is a badge on the indicator's upper right corner, so the crowded corners
+  // of a 4:3 screen still have room for seat A's and seat D's indicators one above the other.
+  p.success = p.indicator + Vec2{62, 24};
+  return p;
 }
 
 Element* Make(Element* parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -61,17 +70,17 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
   popup->SetSprite("Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
-  Element* icon = Make(popup, n::kBiddingTopIcon, {0, 280}, {130, 130});
+  Element* icon = Make(popup, n::kBiddingTopIcon, {0, 290}, {130, 130});
   icon->SetSprite("Images/Bidding/TopIcon");
   bids.biddingTopIcon = icon;
-  MakeText(popup, n::kTitleTxt, {0, 185}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
+  MakeText(popup, n::kTitleTxt, {0, 165}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
 
   // Two rows of seven: Nil to 6 above, 7 to 13 below.
   for (int bid = 0; bid <= 13; ++bid) {
     const int column = bid % 7;
     const int row = bid / 7;
     Element* button = Make(popup, n::kBidButtonPrefix + std::to_string(bid),
-                           {(column - 3) * 130.0f, row == 0 ? 85.0f : -25.0f}, {116, 96});
+                           {(column - 3) * 130.0f, row == 0 ? 65.0f : -45.0f}, {116, 96});
     button->SetSprite("Images/Bidding/GraySmallButton");
     button->AddComponent<bidding::BiddingButton>().buttonNo = bid;
     MakeText(button, "Txt", {0, 0}, {116, 96}, bid == 0 ? "Nil" : std::to_string(bid), 44, true);
@@ -80,7 +89,7 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
     bids.biddingButtons.push_back(button);
   }
 
-  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -105}, {880, 46}, "", 30, true);
+  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -120}, {880, 46}, "", 30, true);
   warning->SetTextColor(plat::Color::Rgb255(255, 214, 92));
   warning->SetActive(false);
   bids.biddingWarning = warning;
@@ -119,9 +128,9 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
 
   Element* indicator =
       MakeText(canvas, n::kBidIndicatorPrefix + letter, {}, {140, 56}, "-", 38, true);
-  indicator->SetSprite("Images/Table/TrickBox");
+  indicator->SetSprite("Images/Table/SeatBox");
 
-  Element* success = Make(canvas, n::kBidSuccessPrefix + letter, {}, {48, 48});
+  Element* success = Make(canvas, n::kBidSuccessPrefix + letter, {}, {44, 44});
   success->SetSprite("Images/Table/SuccessMark");
   success->SetActive(false);
 
@@ -185,11 +194,10 @@ void LayoutBiddingElements(Element* canvas, float canvasWidth) {
 }
 
 void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
-  auto& scores = scene.AddManager<scoring::ScoreManager>();
+  scene.AddManager<scoring::ScoreManager>();
   auto& board = scene.AddManager<scoring::ScoreboardManager>();
   auto& nils = scene.AddManager<bidding::NilManager>();
   auto& bids = scene.AddManager<bidding::BiddingManager>();
-  (void)scores;
 
   BuildScoreboard(canvas, board);
   for (int seat = 0; seat < 4; ++seat)

@@ -55,7 +55,7 @@ void BuildAlignmentPopup(plat::Scene& scene, Element* canvas) {
   bg->SetSprite("Images/PopupStable/GeneralPopup");
   Element* icon = Make(popup, n::kAlignmentIcon, {0, 215}, {90, 90});
   icon->SetSprite("Images/Bidding/TopIcon");
-  MakeText(popup, n::kAlignmentTitle, {0, 150}, {640, 50}, "How Should Your Cards Be Arranged?",
+  MakeText(popup, n::kAlignmentTitle, {0, 138}, {640, 50}, "How Should Your Cards Be Arranged?",
            28);
 
   Element* line = Make(popup, n::kLineContent, {0, -5}, {700, 260});
