@@ -254,8 +254,14 @@ plat::Task BiddingManager::ButtonProtectorSequence() {
   protectorSequence_ = 0;
 }
 
+bool BiddingManager::SelectionOpen() const {
+  // Once the bid is confirmed the popup still shows while it shrinks away; a touch then must not
+  // change the bid field that the declaration and the scoreboard are about to read.
+  return !biddingButton || biddingButton->Interactable();
+}
+
 void BiddingManager::PickBiddingButton(plat::Element* button) {
-  if (buttonProtector) return;
+  if (buttonProtector || !SelectionOpen()) return;
   auto* info = button ? button->GetComponent<BiddingButton>() : nullptr;
   if (!info || !scoreManager_) return;
   *scoreManager_->BidOf(0) = info->buttonNo;
@@ -275,7 +281,7 @@ void BiddingManager::PickBiddingButton(plat::Element* button) {
 }
 
 void BiddingManager::HintButtonAction() {
-  if (!scoreManager_) return;
+  if (!scoreManager_ || !SelectionOpen()) return;
   *scoreManager_->BidOf(0) = playerHint_;
   SetButtonStates();
 }

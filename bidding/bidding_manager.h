@@ -106,6 +106,7 @@ class BiddingManager : public plat::Behaviour {
   plat::Task ButtonProtectorSequence();
   plat::Task TopIconAnimation();
   bool GameIsNew() const;
+  bool SelectionOpen() const;
   bool SoloGame() const;
   int NilValue() const;
   void Pulse(plat::Element* e, float scale, float seconds);

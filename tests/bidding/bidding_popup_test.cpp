@@ -201,5 +201,23 @@ TEST(BiddingPopup, ConfirmingClosesThePopupAndDeclaresOnce) {
   EXPECT_EQ(seatADeclarations, 1);
 }
 
+TEST(BiddingPopup, TouchesWhileThePopupClosesDoNotChangeTheConfirmedBid) {
+  BiddingTable t;
+  t.Turn().turnPath = "anticlock";
+  OpenPopupWithPartnerBid(t, 0);
+  t.engine.Advance(0.35);
+  ASSERT_TRUE(t.BidButton(4)->Click());
+  t.engine.Advance(0.35);
+  ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/ConfirmButton")->Click());
+  t.engine.Advance(0.1);
+  ASSERT_TRUE(t.Find(kBiddingPopup)->ActiveInHierarchy());
+  t.BidButton(9)->Click();
+  t.Find(std::string(kBiddingPopup) + "/HintButton")->Click();
+  t.engine.Advance(0.3);
+  EXPECT_EQ(t.Scores().playerABid, 4);
+  EXPECT_EQ(t.Scores().teamABid, 4);
+  EXPECT_EQ(t.Find("BidBubbleA/Txt")->Text(), "4");
+}
+
 }  // namespace
 }  // namespace bidding_test
