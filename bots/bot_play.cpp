@@ -107,7 +107,7 @@ HandIndex PlayVoid(const BotView& view, plat::Random& random) {
     if (view.n == 2) {
       return CheckPartnerActionB(view, random) ? PickSuitableLowest(view) : Lowest(spades);
     }
-    // Second to play (or a trick the table reports as shorter): trump with the lowest spade.
+    // Second to play: trump with the lowest spade.
     return Lowest(spades);
   }
   if (view.n == 3) {
