@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct StatsCase {
   int levelAfter;
   const char* text;
   float fill;
+
+  friend void PrintTo(const StatsCase& c, std::ostream* os) {
+    *os << "level " << c.level << " total " << c.total;
+  }
 };
 
 class StatsPopupLevel : public testing::TestWithParam<StatsCase> {};

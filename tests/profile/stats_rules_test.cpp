@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ TEST(LastMatches, OnlyResultsAreRecorded) {
 struct LoadCase {
   const char* stored;
   const char* loaded;
+
+  friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << "\"" << c.stored << "\""; }
 };
 
 class LastMatchesLoad : public testing::TestWithParam<LoadCase> {};
@@ -66,6 +70,10 @@ struct RateCase {
   int count;
   int divisor;
   const char* text;
+
+  friend void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.count << " of " << c.divisor;
+  }
 };
 
 class Rates : public testing::TestWithParam<RateCase> {};
@@ -102,6 +110,10 @@ struct RoundCase {
   int bid;
   int tricks;
   bool made;
+
+  friend void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << "bid " << c.bid << " took " << c.tricks;
+  }
 };
 
 class RoundMade : public testing::TestWithParam<RoundCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 
@@ -18,6 +20,8 @@ struct TeamEndCase {
   int mercyRule;
   const char* gameEnd;
   EndReason reason;
+
+  friend void PrintTo(const TeamEndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TeamGameEnd : public testing::TestWithParam<TeamEndCase> {};
@@ -66,6 +70,8 @@ struct SoloEndCase {
   const char* gameEnd;
   EndReason reason;
   int soloWinner;
+
+  friend void PrintTo(const SoloEndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SoloGameEnd : public testing::TestWithParam<SoloEndCase> {};
@@ -123,6 +129,11 @@ struct ReviewCase {
   bool nilHeld;
   const char* gameEnd;
   bool due;
+
+  friend void PrintTo(const ReviewCase& c, std::ostream* os) {
+    *os << "bid " << c.bid << " took " << c.tricks << (c.nilHeld ? "" : " nil failed")
+        << " gameEnd \"" << c.gameEnd << "\"";
+  }
 };
 
 class ReviewPrompt : public testing::TestWithParam<ReviewCase> {};

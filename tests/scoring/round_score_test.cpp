@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 
@@ -30,6 +32,8 @@ struct TeamCase {
   std::array<int, 4> tricks;
   int chosenScore;
   int teamA;
+
+  friend void PrintTo(const TeamCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TeamScoreTable : public testing::TestWithParam<TeamCase> {};
@@ -97,6 +101,11 @@ struct SoloCase {
   int tricks;
   int chosenScore;
   int score;
+
+  friend void PrintTo(const SoloCase& c, std::ostream* os) {
+    *os << "seat " << c.seat << " bid " << c.bid << " took " << c.tricks << " length "
+        << c.chosenScore;
+  }
 };
 
 class SoloScoreTable : public testing::TestWithParam<SoloCase> {};
