@@ -15,8 +15,8 @@ bots::BotPlayInput MidRoundTable() {
       "C13 C02 C05 C09 D13 D03 D05 D07 H13 H02 H05 H07 S01 S02 S04 S05 C01 C03 C04 C06");
   input.bids = {3, 4, 2, 0};
   input.points = {2, 1, 1, 1};
-  input.gameMode = bots::GameMode::kTeam;
-  input.gameDiff = bots::Difficulty::kRelax;
+  input.gameMode = bots::GameMode::Team;
+  input.gameDiff = bots::Difficulty::Relax;
   input.spadesBroken = true;
   bots::AddTrickCard(input, "H09", 2);
   bots::AddTrickCard(input, "H12", 3);

@@ -37,9 +37,9 @@ struct BotPlayInput {
   // Each seat's tricks taken so far this round, by seat index.
   std::array<int, 4> points{};
   // Partner game or every seat for itself.
-  GameMode gameMode = GameMode::kTeam;
+  GameMode gameMode = GameMode::Team;
   // The bots' difficulty.
-  Difficulty gameDiff = Difficulty::kCompetative;
+  Difficulty gameDiff = Difficulty::Competative;
 };
 
 // Adds a card to the trick of `input` and updates `highest` and `highestPlayer` by the follow

@@ -64,8 +64,8 @@ std::vector<std::string> PlayRound(std::uint64_t seed, GameMode mode, Difficulty
       // A bot that sees its partner winning, last to play, never takes the trick from it unless
       // every legal card would.
       int partner = (seat + 2) % 4;
-      bool seesPartner = seat == 2 || diff == Difficulty::kCompetative;
-      if (i == 3 && mode == GameMode::kTeam && seesPartner && table.highestPlayer == partner &&
+      bool seesPartner = seat == 2 || diff == Difficulty::Competative;
+      if (i == 3 && mode == GameMode::Team && seesPartner && table.highestPlayer == partner &&
           table.bids[partner] != 0 && table.bids[seat] != 0 && WouldWin(input, card)) {
         for (const std::string& other : input.hand) {
           if (bots::IsLegalPlay(input, other)) {
@@ -87,8 +87,8 @@ std::vector<std::string> PlayRound(std::uint64_t seed, GameMode mode, Difficulty
 }
 
 TEST(BotPlayProperty, EveryChoiceIsHeldAndLegalInBothModesAndDifficulties) {
-  for (GameMode mode : {GameMode::kTeam, GameMode::kSolo}) {
-    for (Difficulty diff : {Difficulty::kRelax, Difficulty::kCompetative}) {
+  for (GameMode mode : {GameMode::Team, GameMode::Solo}) {
+    for (Difficulty diff : {Difficulty::Relax, Difficulty::Competative}) {
       for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         std::vector<std::string> played = PlayRound(seed, mode, diff);
         ASSERT_EQ(played.size(), 52u) << "seed " << seed;
@@ -99,12 +99,12 @@ TEST(BotPlayProperty, EveryChoiceIsHeldAndLegalInBothModesAndDifficulties) {
 
 TEST(BotPlayProperty, ASeedReplaysTheRound) {
   for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-    EXPECT_EQ(PlayRound(seed, GameMode::kTeam, Difficulty::kRelax),
-              PlayRound(seed, GameMode::kTeam, Difficulty::kRelax));
+    EXPECT_EQ(PlayRound(seed, GameMode::Team, Difficulty::Relax),
+              PlayRound(seed, GameMode::Team, Difficulty::Relax));
   }
   // Different seeds give different games, so the replay above is not a constant.
-  EXPECT_NE(PlayRound(1, GameMode::kTeam, Difficulty::kRelax),
-            PlayRound(2, GameMode::kTeam, Difficulty::kRelax));
+  EXPECT_NE(PlayRound(1, GameMode::Team, Difficulty::Relax),
+            PlayRound(2, GameMode::Team, Difficulty::Relax));
 }
 
 }  // namespace

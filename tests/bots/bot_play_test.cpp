@@ -13,10 +13,10 @@ using bots::GameMode;
 using bots::ParseCards;
 using bots_test::Draw;
 
-constexpr Difficulty kComp = Difficulty::kCompetative;
-constexpr Difficulty kRelax = Difficulty::kRelax;
-constexpr GameMode kTeam = GameMode::kTeam;
-constexpr GameMode kSolo = GameMode::kSolo;
+constexpr Difficulty kComp = Difficulty::Competative;
+constexpr Difficulty kRelax = Difficulty::Relax;
+constexpr GameMode kTeam = GameMode::Team;
+constexpr GameMode kSolo = GameMode::Solo;
 
 // The draw every normal decision makes first, before it looks at the table.
 constexpr Draw kAnyD{0, 100, 0, 99};
@@ -671,7 +671,7 @@ TEST(HighCardCheck, NoUnseenRankLeftMeansNothingHigherIsOut) {
   input.thrownCardRecords = ParseCards("S01 S02 S03 S04 S05 S06 S07 S08 S09 S10 S11 S12 S13");
   bots::BotView view = bots::DivideSuitsForBot(input);
   bots::DivideThrownCards(view);
-  EXPECT_TRUE(bots::HighCardCheck(view, bots::Card{bots::kSpades, 5}));
+  EXPECT_TRUE(bots::HighCardCheck(view, bots::Card{bots::Spades, 5}));
 }
 
 struct LegalCase {
