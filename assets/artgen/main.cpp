@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   written += art::WriteGameUi(root);
   written += art::WriteMenus(root);
   written += art::WriteAvatars(root);
-  // SOUNDS
+  written += art::WriteSounds(root);
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
   return art::AnySaveFailed() ? 1 : 0;
 }
