@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace art {
+
+// Each writer draws one family of assets under root and returns the number of files written.
+
+// The felt table backgrounds, one per table colour.
+int WriteTables(const std::string& root);
+// The launch screen: logo, logo ring and background.
+int WriteLaunch(const std::string& root);
+// Pieces of the table scene: bidding, turn indicators, nil and success marks, trick boxes.
+int WriteGameUi(const std::string& root);
+// Popups, settings icons, statistics, goals and badges, and the generic UI pieces.
+int WriteMenus(const std::string& root);
+// The 36 player avatars and the four seat plates.
+int WriteAvatars(const std::string& root);
+// The sound clips, as 44.1 kHz mono 16-bit WAV files.
+int WriteSounds(const std::string& root);
+
+}  // namespace art
