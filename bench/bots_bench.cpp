@@ -60,4 +60,3 @@ BENCHMARK(BM_BidEstimate);
 
 }  // namespace
 
-BENCHMARK_MAIN();
