@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace table {
+class GameLogic;
+class ThrowCardManager;
+}  // namespace table
+
+namespace bots {
+
+// Chooses and plays the card of the bot whose turn it is.
+class BotManager : public plat::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+  ~BotManager() override;
+  void Awake() override;
+
+  // A bot's turn begins: starts BotPlayLogic unless a new game is being set up.
+  void BotPlay();
+  // The bot's turn: shows its indicator, waits, chooses its card and plays it.
+  plat::Task BotPlayLogic();
+  // The card the bot in playerTurn plays now, by the bot card procedure.
+  static std::string ChooseCard(plat::Engine& engine, int seat);
+};
+
+}  // namespace bots

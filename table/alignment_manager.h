@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace table {
+
+// Sorts seat A's hand, keeps it split by suit and lays the four hands out as fans.
+class AlignmentManager : public plat::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+  ~AlignmentManager() override;
+  void Awake() override;
+
+  // The parents of the four hands; the bots' containers are rotated to their side.
+  plat::Element* playerAContainer = nullptr;
+  plat::Element* playerBContainer = nullptr;
+  plat::Element* playerCContainer = nullptr;
+  plat::Element* playerDContainer = nullptr;
+
+  // Seat A's hand split by suit, in hand order.
+  std::vector<plat::Element*> listOfDiamonds, listOfClubs, listOfHearts, listOfSpades;
+  // The suits seat A may play now ("H", "D", "C", "S"); empty while it is not seat A's turn.
+  std::vector<std::string> chosenTypes;
+  // Positions in playerACards of the cards of the suits in chosenTypes.
+  std::vector<int> chosenCardList;
+
+  // Sorts a new hand and starts the deal-in of all four hands.
+  void AlignTheCards();
+  // Lays seat A's hand out again and marks the playable cards.
+  void AllignPlayerContainerSingleLine();
+  void AlignPlayerContainer() { AllignPlayerContainerSingleLine(); }
+  // Lays out again the hand of the bot in playerTurn.
+  void AlignOpponentContainer();
+
+  // Fan arithmetic for a hand of playerCount cards.
+  std::vector<float> GapCalculator(int playerCount) const;
+  std::vector<float> GapCalculatorRest(int playerCount) const;
+  std::vector<float> TwistCalculator(int playerCount) const;
+  std::vector<float> HeightCalculator(const std::vector<float>& twistList) const;
+
+  // The sorting steps and the playable positions.
+  void DividingPlayerCards();
+  void SortingPlayerCards();
+  void ChosenCardList();
+
+  // The timed sequences of the deal-in.
+  plat::Task AlignPlayerCardsFirst(std::vector<float> gapList, std::vector<float> twistList,
+                                   std::vector<float> heightList, int chosenCount);
+  plat::Task AlignOpponentCardsFirst(plat::Element* chosenContainer,
+                                     std::vector<plat::Element*> chosenPlayer);
+  plat::Task FlipTheCard();
+
+ private:
+  float CardWidth() const;
+  void PlaceOpponentCard(plat::Element* container, plat::Element* card, float x, float t, float h,
+                         float duration);
+};
+
+}  // namespace table

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "table/dealer.h"
+
+namespace table {
+
+// Owns the deck and the deal of every round.
+class DealManager : public plat::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+  void Awake() override;
+  ~DealManager() override;
+
+  // The suit letters and rank texts in deck order.
+  static constexpr auto suits = kSuits;
+  static constexpr auto values = kValues;
+
+  // The whole deal of a round: clears, shuffles, deals and makes the card elements.
+  void DealDeck();
+  // The state of the deal and of seat A's cycle, which lives as long as the table scene.
+  Dealer& State() { return dealer_; }
+
+ private:
+  Dealer dealer_;
+};
+
+}  // namespace table

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace table {
+
+class GameLogic;
+class AlignmentManager;
+
+// The conductor of the table: the four hands and their card elements, the sequences that set up
+// a game and a round, and the hand-over from dealing to bidding and from bidding to play.
+class DeckManager : public plat::Behaviour {
+ public:
+  // The hands, shared by every manager of the table and kept for the program's lifetime.
+  struct Wide {
+    std::vector<std::string> playerACardList, playerBCardList, playerCCardList, playerDCardList;
+    std::vector<plat::Element*> playerACards, playerBCards, playerCCards, playerDCards;
+  };
+
+  using Behaviour::Behaviour;
+  ~DeckManager() override;
+  void Awake() override;
+  void Start() override;
+
+  // The card element template and the parent of new card elements, given by the scene.
+  plat::Element* cards = nullptr;
+  plat::Element* cardHolder = nullptr;
+  // Where new card elements appear (the manager's own element in the scene).
+  plat::Element* self = nullptr;
+
+  // Sets up and deals a new game. Start it through StartNewGame, which ends the old game first.
+  plat::Task NewGameDealer();
+  // Sets up and deals the next round of the game under way.
+  plat::Task NewRoundDealer();
+  // Starts the round's bidding.
+  plat::Task StartAction();
+  // Starts the first trick after the fourth bid.
+  plat::Task FirstTurnStart();
+  // Starts the turn of the seat in playerTurn.
+  plat::Task RegularTurnStart();
+
+  // Ends every sequence of the game under way and starts NewGameDealer for a new one.
+  void StartNewGame();
+  // Starts NewRoundDealer as a sequence of the game under way.
+  void StartNewRound();
+
+  // Chooses the first seat of a game.
+  void PickingStartingPlayer();
+  // The new-game popup's start buttons.
+  void StartRelaxGame();
+  void StartCompetativeGame();
+  // Clears the hands and the trick state.
+  void GeneralClearList();
+  // GeneralClearList plus the counters of the game.
+  void NewGameClearList();
+
+  // Makes the card elements of a fresh deal and starts their deal-in.
+  void GenerateCards();
+  void DealPlayersCards();
+  // Destroys every card element in the scene.
+  void DeleteAllCards();
+
+  // Seat A's turn begins: marks its playable cards and waits for a touch.
+  void PlayerTurnSetup();
+  // Removes seat A's card element from its per-suit list.
+  void RemoveFromSuits(plat::Element* chosenCard);
+  // Removes a played code from the bot hand that holds it.
+  void RemoveThrownCard(const std::string& chosenCard);
+
+ private:
+  GameLogic* gameLogic_ = nullptr;
+  AlignmentManager* alignmentManager_ = nullptr;
+};
+
+// The hands of the table.
+inline DeckManager::Wide& Hands(plat::Engine& engine) {
+  return engine.Global<DeckManager::Wide>();
+}
+
+}  // namespace table

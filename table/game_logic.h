@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace table {
+
+// Holds the trick in play, resolves complete tricks, gathers them to their winners and starts
+// the next trick or the end of the round.
+class GameLogic : public plat::Behaviour {
+ public:
+  // The trick state and the game-end state, kept for the program's lifetime.
+  struct Wide {
+    std::vector<plat::Element*> thrownCardList;
+    std::vector<plat::Element*> collectedCardList;
+    std::vector<std::string> thrownCardRecords;
+    int playCount = 0;
+    std::string chosenSuit;
+    int highest = 0;
+    std::string highestPlayer;
+    bool spadesBroken = false;
+    std::string lastWinner;
+    std::string winnerCard;
+    plat::Element* winnerCardObject = nullptr;
+    int endTurnCount = 0;
+    int endRoundCount = 0;
+    std::string gameEnd;
+    std::string gameState;
+  };
+
+  using Behaviour::Behaviour;
+  ~GameLogic() override;
+  void Awake() override;
+
+  // The trick boxes of seats A..D, to which won tricks fly.
+  plat::Element* playerABox = nullptr;
+  plat::Element* playerBBox = nullptr;
+  plat::Element* playerCBox = nullptr;
+  plat::Element* playerDBox = nullptr;
+  std::vector<plat::Element*> playerBoxList;
+
+  // Resolves the trick after its fourth card.
+  void GameControl();
+  // Whether a spade has trumped a trick led with another suit.
+  bool SpadesTurnResult() const;
+  // Finds the winning card of the complete trick.
+  void PickWinnerCard();
+  // Gathers the trick and sends it to its winner.
+  plat::Task TurnWinnerCards();
+  // The winning card's pulse.
+  plat::Task WinnerCardScaleAnim();
+  // Starts the next trick or ends the round.
+  void StartSmallTurn();
+  // Clears the trick and records the gathered trick's codes.
+  void ClearAllTurnList();
+  // Closes the end-of-round popup and starts the next round or a new game.
+  void DealCardsButton();
+
+ private:
+  int trickLeader_ = 0;
+};
+
+// The trick and game-end state.
+inline GameLogic::Wide& Trick(plat::Engine& engine) {
+  return engine.Global<GameLogic::Wide>();
+}
+
+}  // namespace table

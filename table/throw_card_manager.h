@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace table {
+
+// Puts one card into the trick: seat A's touched card or a bot's chosen card.
+class ThrowCardManager : public plat::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+  ~ThrowCardManager() override;
+  void Awake() override;
+
+  // The spots where each seat's played card lands, and the parent of the trick's cards.
+  plat::Element* playerALocation = nullptr;
+  plat::Element* playerBLocation = nullptr;
+  plat::Element* playerCLocation = nullptr;
+  plat::Element* playerDLocation = nullptr;
+  plat::Element* midCardLocation = nullptr;
+
+  // Plays seat A's card element.
+  void ThrowCard(plat::Element* pickedCard);
+  // Plays the bot card `cardName` from the bot's face-down elements.
+  void BotThrowCard(const std::string& cardName, std::vector<plat::Element*>& chosenList);
+  // Trick bookkeeping: the led suit and the winning card.
+  void SetSuit(const std::string& cardName);
+  void SetHighestSuit(const std::string& cardName);
+  // Breaks spades when a spade trumps the trick.
+  void SpadesBrokenControl();
+  // Shades the trick so that the winning card alone is in full colour.
+  void CardColorChange(plat::Element* chosenCard);
+  void ColorChangeAction(plat::Element* chosenCard);
+
+ private:
+  void BreakSpades();
+  void AfterCard(bool seatA);
+};
+
+}  // namespace table

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace table {
+
+// Holds whose turn it is, moves it along the turn path and shows the turn indicators.
+class TurnManager : public plat::Behaviour {
+ public:
+  // Whose turn it is and the turn path of the game under way.
+  struct Wide {
+    int playerTurn = 0;
+    std::string turnPath = "clock";
+  };
+
+  using Behaviour::Behaviour;
+  ~TurnManager() override;
+  void Awake() override;
+
+  std::array<int, 4> clockWiseTurn{0, 3, 2, 1};
+  std::array<int, 4> anticlockWiseTurn{0, 1, 2, 3};
+  // The turn indicators of seats A..D, each with the children "Arrow" and "AnimPoint".
+  plat::Element* playerAIndicator = nullptr;
+  plat::Element* playerBIndicator = nullptr;
+  plat::Element* playerCIndicator = nullptr;
+  plat::Element* playerDIndicator = nullptr;
+  std::vector<plat::Element*> turnIndicators;
+
+  // Moves playerTurn to the next seat along the turn path.
+  void PlayerTurnChanger();
+  // Shows the indicator of the seat in playerTurn and hides the others.
+  void PlayerTurnControl();
+  // Hides all four indicators.
+  void KillTurnIndicators();
+  // The attention effects of a newly shown indicator.
+  void BounceAnim(plat::Element* chosenObject);
+  void BounceAnimB(plat::Element* chosenObject);
+};
+
+// Whose turn it is and the turn path.
+inline TurnManager::Wide& Turn(plat::Engine& engine) {
+  return engine.Global<TurnManager::Wide>();
+}
+
+}  // namespace table
