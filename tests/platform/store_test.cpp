@@ -217,6 +217,10 @@ const Damage kDamages[] = {
      }},
 };
 
+void PrintTo(const Damage& damage, std::ostream* os) {
+  *os << damage.name;
+}
+
 class DamagedStore : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedStore, IsMovedAsideAndTheGameRunsInMemory) {
