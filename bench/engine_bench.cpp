@@ -63,4 +63,3 @@ BENCHMARK(BM_Resume1000Sequences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

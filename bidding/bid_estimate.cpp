@@ -44,24 +44,24 @@ BidEstimate EstimateBid(const BidEstimateInput& input, plat::Random& random) {
   if (value <= 0) {
     if (HoldsSureTrick(input.hand)) {
       result.bid = 1;
-      result.rule = BidRule::kHighCardBidsOne;
+      result.rule = BidRule::HighCardBidsOne;
     } else if (random.Range(0, 100) <= 54) {
       result.bid = 0;
-      result.rule = BidRule::kDrawnNil;
+      result.rule = BidRule::DrawnNil;
     } else {
       result.bid = 1;
-      result.rule = BidRule::kDrawnOne;
+      result.rule = BidRule::DrawnOne;
     }
   } else if (value <= 4) {
     result.bid = value;
-    result.rule = BidRule::kRawValue;
+    result.rule = BidRule::RawValue;
   } else if (input.seat == 0 || input.seat == 2) {
     // Team A's seats shade a strong hand by a random 1 or 2; the others always by 1.
     result.bid = value - random.Range(1, 3);
-    result.rule = BidRule::kReducedByDraw;
+    result.rule = BidRule::ReducedByDraw;
   } else {
     result.bid = value - 1;
-    result.rule = BidRule::kReducedByOne;
+    result.rule = BidRule::ReducedByOne;
   }
   return result;
 }
@@ -72,7 +72,7 @@ int BiddingPredictionAlgorithm(const BidEstimateInput& input, plat::Random& rand
 
 bool IsPlayerBidAllowed(int bid, bots::GameMode mode, int partnerBid) {
   if (bid < 0 || bid > 13) return false;
-  if (mode != bots::GameMode::kTeam) return true;
+  if (mode != bots::GameMode::Team) return true;
   return bid < 14 - partnerBid;
 }
 

@@ -20,20 +20,20 @@ struct BidEstimateInput {
 
 // Which rule of the estimate produced the bid, so a test or a log can say why.
 enum class BidRule {
-  kSeatOutOfRange,   // Not a seat: the bid is 1 and nothing is drawn.
-  kHighCardBidsOne,  // Raw value 0 or less, but an ace or the king of spades: the bid is 1.
-  kDrawnNil,         // Raw value 0 or less and the draw fell on 0..54: a nil bid.
-  kDrawnOne,         // Raw value 0 or less and the draw fell on 55..99: the bid is 1.
-  kRawValue,         // Raw value 1..4 is bid as it stands.
-  kReducedByDraw,    // Raw value 5 or more at seat A or C: reduced by a drawn 1 or 2.
-  kReducedByOne,     // Raw value 5 or more at seat B or D: reduced by 1.
+  SeatOutOfRange,   // Not a seat: the bid is 1 and nothing is drawn.
+  HighCardBidsOne,  // Raw value 0 or less, but an ace or the king of spades: the bid is 1.
+  DrawnNil,         // Raw value 0 or less and the draw fell on 0..54: a nil bid.
+  DrawnOne,         // Raw value 0 or less and the draw fell on 55..99: the bid is 1.
+  RawValue,         // Raw value 1..4 is bid as it stands.
+  ReducedByDraw,    // Raw value 5 or more at seat A or C: reduced by a drawn 1 or 2.
+  ReducedByOne,     // Raw value 5 or more at seat B or D: reduced by 1.
 };
 
 // The outcome of one estimate: the raw hand value, the bid (0 = nil) and the rule that gave it.
 struct BidEstimate {
   int rawValue = 0;
   int bid = 1;
-  BidRule rule = BidRule::kSeatOutOfRange;
+  BidRule rule = BidRule::SeatOutOfRange;
 };
 
 // The raw hand value: every spade and every side-suit king or ace counts one, less 2 with three

@@ -43,7 +43,7 @@ HandIndex RandomCard(const BotPlayInput& input, plat::Random& random) {
 }
 
 bool HoldsOnlySpades(const BotView& view) {
-  return view.suits[kHearts].empty() && view.suits[kClubs].empty() && view.suits[kDiamonds].empty();
+  return view.suits[Hearts].empty() && view.suits[Clubs].empty() && view.suits[Diamonds].empty();
 }
 
 Card CardAt(const BotView& view, int suit, int position) {
@@ -58,7 +58,7 @@ bool TopIsHighCard(const BotView& view, int suit) {
 
 // Fisher-Yates from the end over the three side suits, as the deck is shuffled.
 std::array<int, 3> ShuffledSideSuits(plat::Random& random) {
-  std::array<int, 3> order = {kHearts, kClubs, kDiamonds};
+  std::array<int, 3> order = {Hearts, Clubs, Diamonds};
   int n = 3;
   while (n > 1) {
     int k = random.Range(0, n);
@@ -70,8 +70,8 @@ std::array<int, 3> ShuffledSideSuits(plat::Random& random) {
 
 HandIndex Lead(const BotView& view, int d, plat::Random& random) {
   const BotPlayInput& input = *view.input;
-  const SuitList& spades = view.suits[kSpades];
-  if (input.spadesBroken && TopIsHighCard(view, kSpades) && d < 50) return Top(spades);
+  const SuitList& spades = view.suits[Spades];
+  if (input.spadesBroken && TopIsHighCard(view, Spades) && d < 50) return Top(spades);
   std::array<int, 3> order = ShuffledSideSuits(random);
   for (int suit : order) {
     if (TopIsHighCard(view, suit)) return Top(view.suits[suit]);
@@ -87,7 +87,7 @@ HandIndex FollowSuit(const BotView& view, plat::Random& random) {
   const BotPlayInput& input = *view.input;
   const int suit = view.chosenSuit;
   const SuitList& list = view.suits[suit];
-  if (suit != kSpades && view.trumped) return Lowest(list);
+  if (suit != Spades && view.trumped) return Lowest(list);
   if (view.n == 2 && CheckPartnerActionB(view, random)) return Lowest(list);
   if (view.n == 3) return CheckPartnerAction(view, random) ? Lowest(list) : LastPlayPick(view);
   if (input.highest < TopRank(list) && HighCardCheck(view, CardAt(view, suit, list.count - 1)) &&
@@ -99,15 +99,15 @@ HandIndex FollowSuit(const BotView& view, plat::Random& random) {
 
 HandIndex PlayVoid(const BotView& view, plat::Random& random) {
   const BotPlayInput& input = *view.input;
-  const SuitList& spades = view.suits[kSpades];
-  if (view.chosenSuit == kSpades || spades.empty()) return PickSuitableLowest(view);
+  const SuitList& spades = view.suits[Spades];
+  if (view.chosenSuit == Spades || spades.empty()) return PickSuitableLowest(view);
   if (!view.trumped) {
     if (view.n == 3)
       return CheckPartnerAction(view, random) ? PickSuitableLowest(view) : Lowest(spades);
     if (view.n == 2) {
       return CheckPartnerActionB(view, random) ? PickSuitableLowest(view) : Lowest(spades);
     }
-    // Second to play (or a trick the table reports as shorter): trump with the lowest spade.
+    // Second to play: trump with the lowest spade.
     return Lowest(spades);
   }
   if (view.n == 3) {
@@ -142,8 +142,8 @@ void AddTrickCard(BotPlayInput& input, const std::string& code, int seat) {
     ParseCardCode(input.trick.front(), &led);
     bool record = false;
     if (card.suit == led.suit) {
-      record = (led.suit == kSpades || !trumped) && card.rank > input.highest;
-    } else if (card.suit == kSpades) {
+      record = (led.suit == Spades || !trumped) && card.rank > input.highest;
+    } else if (card.suit == Spades) {
       record = !trumped || card.rank > input.highest;
     }
     if (record) {
@@ -152,7 +152,7 @@ void AddTrickCard(BotPlayInput& input, const std::string& code, int seat) {
     }
   }
   input.trick.push_back(code);
-  if (card.suit == kSpades) input.spadesBroken = true;
+  if (card.suit == Spades) input.spadesBroken = true;
 }
 
 BotView DivideSuitsForBot(const BotPlayInput& input) {
@@ -195,7 +195,7 @@ void DivideThrownCards(BotView& view) {
 
 bool HighCardCheck(const BotView& view, Card card) {
   std::uint16_t unseen = view.unseen[card.suit];
-  if (card.suit != kSpades && std::popcount(unseen) - view.suits[card.suit].count < 4) return false;
+  if (card.suit != Spades && std::popcount(unseen) - view.suits[card.suit].count < 4) return false;
   // With no unseen rank left no higher card can be out; the table never gives this state, but a
   // test or a hand edited by hand may.
   if (unseen == 0) return true;
@@ -203,7 +203,7 @@ bool HighCardCheck(const BotView& view, Card card) {
 }
 
 bool CheckGameDiff(const BotView& view, int chosenChance, plat::Random& random) {
-  if (view.input->gameDiff == Difficulty::kCompetative) return true;
+  if (view.input->gameDiff == Difficulty::Competative) return true;
   return Draw(random) < chosenChance;
 }
 
@@ -221,7 +221,7 @@ bool CheckPartnerNil(const BotView& view) {
 
 bool CheckOpponentNil(const BotView& view, plat::Random& random) {
   const BotPlayInput& input = *view.input;
-  if (input.seat != 2 && input.gameDiff != Difficulty::kCompetative && Draw(random) > 24) {
+  if (input.seat != 2 && input.gameDiff != Difficulty::Competative && Draw(random) > 24) {
     return false;
   }
   // B and D watch A and C; C (and A, played as a bot) watch B and D.
@@ -237,7 +237,7 @@ bool CheckOpponentNil(const BotView& view, plat::Random& random) {
 
 bool CheckPartnerAction(const BotView& view, plat::Random& random) {
   if (CheckPartnership(view, random) && CheckPartnerNil(view) &&
-      view.input->gameMode == GameMode::kTeam) {
+      view.input->gameMode == GameMode::Team) {
     return true;
   }
   return CheckOpponentNil(view, random);
@@ -246,7 +246,7 @@ bool CheckPartnerAction(const BotView& view, plat::Random& random) {
 bool CheckPartnerActionB(const BotView& view, plat::Random& random) {
   const BotPlayInput& input = *view.input;
   if (!CheckPartnership(view, random) || !CheckPartnerNil(view) || input.highest < 10 ||
-      input.gameMode != GameMode::kTeam) {
+      input.gameMode != GameMode::Team) {
     return false;
   }
   return input.highest == 12 || input.highest == 13 || Draw(random) < 55;
@@ -254,13 +254,13 @@ bool CheckPartnerActionB(const BotView& view, plat::Random& random) {
 
 HandIndex PickSuitableLowest(const BotView& view) {
   int best = -1;
-  for (int suit : {kHearts, kClubs, kDiamonds}) {
+  for (int suit : {Hearts, Clubs, Diamonds}) {
     const SuitList& list = view.suits[suit];
     if (list.empty()) continue;
     if (best < 0 || list.rank[0] < view.suits[best].rank[0]) best = suit;
   }
   if (best >= 0) return Lowest(view.suits[best]);
-  return Lowest(view.suits[kSpades]);
+  return Lowest(view.suits[Spades]);
 }
 
 HandIndex LastPlayPick(const BotView& view) {
@@ -273,7 +273,7 @@ HandIndex LastPlayPick(const BotView& view) {
 }
 
 HandIndex LastPlayPickSpades(const BotView& view) {
-  const SuitList& list = view.suits[kSpades];
+  const SuitList& list = view.suits[Spades];
   for (int i = 0; i < list.count; ++i) {
     if (list.rank[i] > view.input->highest) return list.handIndex[i];
   }
@@ -290,13 +290,13 @@ HandIndex PickHighestLow(const BotView& view, int suit) {
 
 HandIndex PickHighestLeft(const BotView& view) {
   int best = -1;
-  for (int suit : {kClubs, kHearts, kDiamonds}) {
+  for (int suit : {Clubs, Hearts, Diamonds}) {
     const SuitList& list = view.suits[suit];
     if (list.empty()) continue;
     if (best < 0 || TopRank(list) >= TopRank(view.suits[best])) best = suit;
   }
   if (best >= 0) return Top(view.suits[best]);
-  return Lowest(view.suits[kSpades]);
+  return Lowest(view.suits[Spades]);
 }
 
 bool SpadesControlNil(const BotView& view, int suit) {
@@ -305,20 +305,20 @@ bool SpadesControlNil(const BotView& view, int suit) {
 }
 
 HandIndex PickChosenLowestNil(const BotView& view, int chosenType) {
-  const SuitList& spades = view.suits[kSpades];
-  if (chosenType != kSpades) {
+  const SuitList& spades = view.suits[Spades];
+  if (chosenType != Spades) {
     const SuitList& list = view.suits[chosenType];
     if (!list.empty()) return view.trumped ? Top(list) : PickHighestLow(view, chosenType);
-    if (view.trumped && !spades.empty() && SpadesControlNil(view, kSpades)) {
-      return PickHighestLow(view, kSpades);
+    if (view.trumped && !spades.empty() && SpadesControlNil(view, Spades)) {
+      return PickHighestLow(view, Spades);
     }
     return PickHighestLeft(view);
   }
-  if (!spades.empty()) return PickHighestLow(view, kSpades);
+  if (!spades.empty()) return PickHighestLow(view, Spades);
   // Void in spades: of the lowest card of each side suit, the highest (ties to diamonds, clubs,
   // hearts).
   int best = -1;
-  for (int suit : {kHearts, kClubs, kDiamonds}) {
+  for (int suit : {Hearts, Clubs, Diamonds}) {
     const SuitList& list = view.suits[suit];
     if (list.empty()) continue;
     if (best < 0 || list.rank[0] >= view.suits[best].rank[0]) best = suit;
@@ -371,8 +371,8 @@ bool IsLegalPlay(const BotPlayInput& input, const std::string& code) {
   if (!input.trick.empty() && ParseCardCode(input.trick.front(), &led)) {
     return played.suit == led.suit || !holds[led.suit];
   }
-  if (played.suit != kSpades || input.spadesBroken) return true;
-  return !holds[kHearts] && !holds[kDiamonds] && !holds[kClubs];
+  if (played.suit != Spades || input.spadesBroken) return true;
+  return !holds[Hearts] && !holds[Diamonds] && !holds[Clubs];
 }
 
 }  // namespace bots

@@ -15,6 +15,8 @@ namespace bots {
 // the acting one: seats B, C and D in a game, and seat A when a program plays it as a bot whose
 // partner is seat C. The partner is always the seat across the table; in a solo game the
 // partner rules are switched off by `gameMode`, but their draws are still made, as at the table.
+// Only seat C, the local player's partner, sees its partner and watches nils without a draw;
+// seat A played as a bot judges by difficulty like B and D.
 struct BotPlayInput {
   // The acting seat 0..3 (A..D).
   int seat = 1;
@@ -35,9 +37,9 @@ struct BotPlayInput {
   // Each seat's tricks taken so far this round, by seat index.
   std::array<int, 4> points{};
   // Partner game or every seat for itself.
-  GameMode gameMode = GameMode::kTeam;
+  GameMode gameMode = GameMode::Team;
   // The bots' difficulty.
-  Difficulty gameDiff = Difficulty::kCompetative;
+  Difficulty gameDiff = Difficulty::Competative;
 };
 
 // Adds a card to the trick of `input` and updates `highest` and `highestPlayer` by the follow
@@ -72,8 +74,8 @@ struct BotView {
 // The place of a card in the bot's hand, or -1 for none.
 using HandIndex = int;
 
-// Builds the working data for `input` with the hand split by suit and the trick read; the unseen
-// ranks are left full until `DivideThrownCards`.
+// Builds the working data for `input` (which must outlive it) with the hand split by suit and the
+// trick read; the unseen ranks are left full until `DivideThrownCards`.
 BotView DivideSuitsForBot(const BotPlayInput& input);
 
 // Fills the unseen ranks of `view` from the records of the completed tricks.
@@ -115,10 +117,12 @@ HandIndex LastPlayPick(const BotView& view);
 // The cheapest spade that beats `highest`, else the lowest spade.
 HandIndex LastPlayPickSpades(const BotView& view);
 
-// The highest card of `suit` below `highest`, else the lowest of that suit.
+// The highest card of `suit` below `highest`, else the lowest of that suit. The bot only ever
+// passes one of its own suit lists, so the list is named by its suit.
 HandIndex PickHighestLow(const BotView& view, int suit);
 
-// The highest side-suit card (ties to diamonds, hearts, clubs), else the lowest spade.
+// The highest side-suit card (ties to diamonds, hearts, clubs), else the lowest spade. The bot
+// only ever starts it from an empty list, so it takes none.
 HandIndex PickHighestLeft(const BotView& view);
 
 // True when the lowest card of `suit` is below `highest`.

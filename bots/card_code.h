@@ -11,11 +11,11 @@ namespace bots {
 inline constexpr std::string_view kSuitLetters = "CDHS";
 
 // Suit indices of the four suits.
-enum Suit : int { kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3 };
+enum Suit : int { Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3 };
 
 // A card code taken apart: its suit index and its rank value 1..13 (13 the ace).
 struct Card {
-  int suit = kClubs;
+  int suit = Clubs;
   int rank = 0;
 };
 

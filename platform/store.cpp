@@ -58,19 +58,19 @@ std::string Stamp() {
 
 // Moves a damaged store file (and its journal files) aside under a name that tells when.
 fs::path MoveAside(const fs::path& file) {
+  std::error_code ec;
   fs::path target = file;
   target += ".damaged-" + Stamp();
-  for (int n = 1; fs::exists(target); ++n) {
+  for (int n = 1; fs::exists(target, ec); ++n) {
     target = file;
     target += ".damaged-" + Stamp() + "-" + std::to_string(n);
   }
-  std::error_code ec;
   fs::rename(file, target, ec);
   if (ec) return {};
   for (const char* suffix : {"-wal", "-shm"}) {
     fs::path side = file;
     side += suffix;
-    if (fs::exists(side)) {
+    if (fs::exists(side, ec)) {
       fs::path sideTarget = target;
       sideTarget += suffix;
       fs::rename(side, sideTarget, ec);
@@ -122,7 +122,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file, Log
     return fallback("Settings folder " + file.parent_path().string() +
                     " cannot be made; progress is kept in memory only");
 
-  bool existed = fs::exists(file);
+  // The error-code forms keep a folder we may not look into from throwing out of the start-up.
+  bool existed = fs::exists(file, ec);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK && (!existed || Healthy(db)) && Setup(db, true)) {

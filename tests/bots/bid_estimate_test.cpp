@@ -50,66 +50,66 @@ constexpr const char* kAllSpades = "S01 S02 S03 S04 S05 S06 S07 S08 S09 S10 S11 
 
 TEST(BiddingPredictionAlgorithm, EveryBranchWithItsDraws) {
   const BidCase cases[] = {
-      {"weak hand, draw 0 bids nil", 1, kWeak, {{0, 100, 0, 0}}, 0, BidRule::kDrawnNil},
-      {"weak hand, draw 54 bids nil", 3, kWeak, {{0, 100, 54, 54}}, 0, BidRule::kDrawnNil},
-      {"weak hand, draw 55 bids one", 2, kWeak, {{0, 100, 55, 55}}, 1, BidRule::kDrawnOne},
-      {"weak hand, draw 99 bids one", 0, kWeak, {{0, 100, 99, 99}}, 1, BidRule::kDrawnOne},
+      {"weak hand, draw 0 bids nil", 1, kWeak, {{0, 100, 0, 0}}, 0, BidRule::DrawnNil},
+      {"weak hand, draw 54 bids nil", 3, kWeak, {{0, 100, 54, 54}}, 0, BidRule::DrawnNil},
+      {"weak hand, draw 55 bids one", 2, kWeak, {{0, 100, 55, 55}}, 1, BidRule::DrawnOne},
+      {"weak hand, draw 99 bids one", 0, kWeak, {{0, 100, 99, 99}}, 1, BidRule::DrawnOne},
       {"raw 0 with the ace of spades",
        1,
        "S13 S02 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04",
        {},
        1,
-       BidRule::kHighCardBidsOne},
+       BidRule::HighCardBidsOne},
       {"raw 0 with a side ace",
        2,
        "H13 C12 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
        {},
        1,
-       BidRule::kHighCardBidsOne},
+       BidRule::HighCardBidsOne},
       {"raw -1 with the king of spades",
        3,
        "S12 C01 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
        {},
        1,
-       BidRule::kHighCardBidsOne},
+       BidRule::HighCardBidsOne},
       {"raw -1 with a side king only may go nil",
        1,
        "H12 C01 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
        {{0, 100, 0, 54}},
        0,
-       BidRule::kDrawnNil},
+       BidRule::DrawnNil},
       {"three spades bid 1",
        1,
        "S01 S02 S03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04",
        {},
        1,
-       BidRule::kRawValue},
+       BidRule::RawValue},
       {"four spades bid 3",
        2,
        "S01 S02 S03 S04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
        {},
        3,
-       BidRule::kRawValue},
+       BidRule::RawValue},
       {"raw 4 at seat A",
        0,
        "S01 S02 S03 H12 D13 C12 C01 D01 D02 D03 H02 H03 H04",
        {},
        4,
-       BidRule::kRawValue},
-      {"raw 5 at seat B", 1, kRawFive, {}, 4, BidRule::kReducedByOne},
-      {"raw 5 at seat D", 3, kRawFive, {}, 4, BidRule::kReducedByOne},
-      {"raw 5 at seat C, drawn 1", 2, kRawFive, {{1, 3, 1, 1}}, 4, BidRule::kReducedByDraw},
-      {"raw 5 at seat C, drawn 2", 2, kRawFive, {{1, 3, 2, 2}}, 3, BidRule::kReducedByDraw},
-      {"raw 5 hint for seat A, drawn 2", 0, kRawFive, {{1, 3, 2, 2}}, 3, BidRule::kReducedByDraw},
-      {"thirteen spades at seat B", 1, kAllSpades, {}, 11, BidRule::kReducedByOne},
+       BidRule::RawValue},
+      {"raw 5 at seat B", 1, kRawFive, {}, 4, BidRule::ReducedByOne},
+      {"raw 5 at seat D", 3, kRawFive, {}, 4, BidRule::ReducedByOne},
+      {"raw 5 at seat C, drawn 1", 2, kRawFive, {{1, 3, 1, 1}}, 4, BidRule::ReducedByDraw},
+      {"raw 5 at seat C, drawn 2", 2, kRawFive, {{1, 3, 2, 2}}, 3, BidRule::ReducedByDraw},
+      {"raw 5 hint for seat A, drawn 2", 0, kRawFive, {{1, 3, 2, 2}}, 3, BidRule::ReducedByDraw},
+      {"thirteen spades at seat B", 1, kAllSpades, {}, 11, BidRule::ReducedByOne},
       {"thirteen spades at seat C, drawn 2",
        2,
        kAllSpades,
        {{1, 3, 2, 2}},
        10,
-       BidRule::kReducedByDraw},
-      {"not a seat", 4, kWeak, {}, 1, BidRule::kSeatOutOfRange},
-      {"negative seat", -1, kAllSpades, {}, 1, BidRule::kSeatOutOfRange},
+       BidRule::ReducedByDraw},
+      {"not a seat", 4, kWeak, {}, 1, BidRule::SeatOutOfRange},
+      {"negative seat", -1, kAllSpades, {}, 1, BidRule::SeatOutOfRange},
   };
   for (const BidCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,11 +160,11 @@ TEST(BiddingPredictionAlgorithm, StaysWithinNilToEleven) {
 
 TEST(IsPlayerBidAllowed, CapsTheTeamAtThirteenOncePartnerHasBid) {
   for (int bid = 0; bid <= 13; ++bid) {
-    EXPECT_EQ(bidding::IsPlayerBidAllowed(bid, bots::GameMode::kTeam, 5), bid <= 8) << bid;
-    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, bots::GameMode::kTeam, 0)) << bid;
-    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, bots::GameMode::kSolo, 11)) << bid;
+    EXPECT_EQ(bidding::IsPlayerBidAllowed(bid, bots::GameMode::Team, 5), bid <= 8) << bid;
+    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, bots::GameMode::Team, 0)) << bid;
+    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, bots::GameMode::Solo, 11)) << bid;
   }
-  EXPECT_FALSE(bidding::IsPlayerBidAllowed(14, bots::GameMode::kSolo, 0));
+  EXPECT_FALSE(bidding::IsPlayerBidAllowed(14, bots::GameMode::Solo, 0));
 }
 
 }  // namespace

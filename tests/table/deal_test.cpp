@@ -80,7 +80,8 @@ TEST(Deal, PresetsGuaranteeTheirShapes) {
         break;
     }
   }
-  for (int p = 1; p <= 5; ++p) EXPECT_GT(seen[p], 0) << "preset " << p;
+  for (int p = 1; p <= 5; ++p)
+    EXPECT_GT(seen[p], 0) << "preset " << p;
 }
 
 TEST(Deal, BotsTakeTheShuffledRestInOrder) {

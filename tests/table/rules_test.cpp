@@ -12,9 +12,9 @@ TEST(TurnOrder, FollowsThePathAndTreatsUnknownPathsAsAnticlockwise) {
     const char* path;
     int seat;
     int next;
-  } cases[] = {{"clock", 0, 3},     {"clock", 3, 2},     {"clock", 2, 1},     {"clock", 1, 0},
-               {"anticlock", 0, 1}, {"anticlock", 1, 2}, {"anticlock", 3, 0}, {"sideways", 3, 0},
-               {"sideways", 1, 2}};
+  } cases[] = {{"clock", 0, 3},     {"clock", 3, 2},     {"clock", 2, 1},
+               {"clock", 1, 0},     {"anticlock", 0, 1}, {"anticlock", 1, 2},
+               {"anticlock", 3, 0}, {"sideways", 3, 0},  {"sideways", 1, 2}};
   for (const auto& c : cases)
     EXPECT_EQ(NextSeat(c.seat, c.path), c.next) << c.path << " after seat " << c.seat;
 }
@@ -50,7 +50,8 @@ TEST(FollowRules, PlayableSuitsByHandAndTrick) {
 TrickState Play(std::initializer_list<const char*> cards) {
   TrickState trick;
   int seat = 0;
-  for (const char* c : cards) PlayIntoTrick(trick, seat++, c);
+  for (const char* c : cards)
+    PlayIntoTrick(trick, seat++, c);
   return trick;
 }
 
@@ -60,13 +61,13 @@ TEST(TrickRules, TheWinningCardIsRecordedCardByCard) {
     int highest;
     int winner;
   } cases[] = {
-      {{"H05", "S02", "S01"}, 2, 1},           // the first trump leads, a lower trump does not
-      {{"H04", "S01", "H12"}, 1, 1},           // the led suit cannot beat a trump
-      {{"D03", "D11", "S01", "D13"}, 1, 2},    // a two of spades beats the ace of the led suit
-      {{"H09", "C13", "D13", "H02"}, 9, 0},    // discards of other suits never win
-      {{"S05", "S12", "H13", "S03"}, 12, 1},   // a spade lead is won by the highest spade
-      {{"C02", "C07", "C05", "C13"}, 13, 3},   // the highest of the led suit
-      {{"H02", "S03", "S09", "S04"}, 9, 2},    // a higher trump over a trump
+      {{"H05", "S02", "S01"}, 2, 1},          // the first trump leads, a lower trump does not
+      {{"H04", "S01", "H12"}, 1, 1},          // the led suit cannot beat a trump
+      {{"D03", "D11", "S01", "D13"}, 1, 2},   // a two of spades beats the ace of the led suit
+      {{"H09", "C13", "D13", "H02"}, 9, 0},   // discards of other suits never win
+      {{"S05", "S12", "H13", "S03"}, 12, 1},  // a spade lead is won by the highest spade
+      {{"C02", "C07", "C05", "C13"}, 13, 3},  // the highest of the led suit
+      {{"H02", "S03", "S09", "S04"}, 9, 2},   // a higher trump over a trump
   };
   for (const auto& c : cases) {
     TrickState t = Play(c.cards);

@@ -1,0 +1,108 @@
+// The cost of one settings set on a store file: the end of a round writes several counters in a
+// row, each committed to disk before it returns, so the tail of this figure is what a player
+// may feel. Each set is timed on its own and the percentiles are reported as counters.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store file in a fresh temporary folder, removed afterwards.
+class TempStore {
+ public:
+  explicit TempStore(const char* name)
+      : folder_(fs::temp_directory_path() /
+                ("spades-bench-" + std::to_string(::getpid()) + "-" + name)) {
+    fs::remove_all(folder_);
+    log_.SetSink({});
+    store_ = plat::SettingsStore::OpenFile(folder_ / "settings.db", &log_);
+  }
+  ~TempStore() {
+    store_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  plat::SettingsStore& Store() { return *store_; }
+
+ private:
+  fs::path folder_;
+  plat::Log log_;
+  std::unique_ptr<plat::SettingsStore> store_;
+};
+
+void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
+  state.counters["p50_ms"] = at(0.50);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+}
+
+// Keys of the real game, so the table holds the rows it will hold in play.
+const char* const kCounterKeys[] = {"Game Count",    "Win Count", "Win Bid",       "Bid Count",
+                                    "Bid Win Count", "Nil Count", "Player Score",  "Win Streak",
+                                    "Daily Win",     "Daily Nil", "Daily Complete"};
+
+void BM_StoreSetInt(benchmark::State& state) {
+  TempStore temp("set-int");
+  if (temp.Store().Degraded()) {
+    state.SkipWithError(temp.Store().Problem().c_str());
+    return;
+  }
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::int32_t value = 0;
+  std::size_t key = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    temp.Store().SetInt(kCounterKeys[key], ++value);
+    auto end = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    key = (key + 1) % std::size(kCounterKeys);
+  }
+  ReportPercentiles(state, ms);
+}
+BENCHMARK(BM_StoreSetInt)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreSetString(benchmark::State& state) {
+  TempStore temp("set-string");
+  if (temp.Store().Degraded()) {
+    state.SkipWithError(temp.Store().Problem().c_str());
+    return;
+  }
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  const std::string results[] = {"W", "W,L", "W,L,L", "W,L,L,W", "W,L,L,W,W"};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    temp.Store().SetString("Last Matches", results[n++ % std::size(results)]);
+    auto end = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  ReportPercentiles(state, ms);
+}
+BENCHMARK(BM_StoreSetString)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// A read, for comparison: reads are served from SQLite's page cache.
+void BM_StoreGetInt(benchmark::State& state) {
+  TempStore temp("get-int");
+  temp.Store().SetInt("Game Count", 5);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(temp.Store().GetInt("Game Count"));
+}
+BENCHMARK(BM_StoreGetInt);
+
+}  // namespace
