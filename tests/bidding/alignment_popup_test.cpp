@@ -10,9 +10,9 @@
 namespace {
 
 // The table scene on its very first start: no game has ever been started.
-class FirstStart : public ::testing::Test {
+class HandLayoutFirstStart : public ::testing::Test {
  protected:
-  FirstStart() : engine(Config()) {
+  HandLayoutFirstStart() : engine(Config()) {
     engine.RegisterScene("Game", [](plat::Scene& scene) { BuildGameScene(scene); });
     engine.LoadScene("Game");
     settings = plat::FindInstance<presentation::GeneralGameSettings>(engine);
@@ -31,7 +31,7 @@ class FirstStart : public ::testing::Test {
   presentation::GeneralGameSettings* settings = nullptr;
 };
 
-TEST_F(FirstStart, ThePopupOpensInsteadOfTheDeal) {
+TEST_F(HandLayoutFirstStart, ThePopupOpensInsteadOfTheDeal) {
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(settings->alignmentPopup, nullptr);
   engine.Advance(0.3);
@@ -44,7 +44,7 @@ TEST_F(FirstStart, ThePopupOpensInsteadOfTheDeal) {
   EXPECT_EQ(Prefs().GetGameCount(), 0);
 }
 
-TEST_F(FirstStart, TheCardStyleButtonsWaitForThePageToComeIn) {
+TEST_F(HandLayoutFirstStart, TheCardStyleButtonsWaitForThePageToComeIn) {
   engine.Advance(0.5);
   EXPECT_FALSE(settings->alignmentOne->Interactable());
   EXPECT_FALSE(settings->alignmentTwo->Interactable());
@@ -53,7 +53,7 @@ TEST_F(FirstStart, TheCardStyleButtonsWaitForThePageToComeIn) {
   EXPECT_TRUE(settings->alignmentTwo->Interactable());
 }
 
-TEST_F(FirstStart, TheCardOrderIsStoredAndTheSecondPageShown) {
+TEST_F(HandLayoutFirstStart, TheCardOrderIsStoredAndTheSecondPageShown) {
   struct Case {
     bool high;
     int stored;
@@ -77,7 +77,7 @@ TEST_F(FirstStart, TheCardOrderIsStoredAndTheSecondPageShown) {
   }
 }
 
-TEST_F(FirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGame) {
+TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGame) {
   engine.Advance(1);
   ASSERT_TRUE(settings->sortingHigh->Click());
   ASSERT_TRUE(settings->alignmentOne->Click());
@@ -93,7 +93,7 @@ TEST_F(FirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGame) {
   EXPECT_EQ(CardsOfSeatA(), 13u);
 }
 
-TEST_F(FirstStart, AModernChoiceKeepsACompetitiveDifficulty) {
+TEST_F(HandLayoutFirstStart, AModernChoiceKeepsACompetitiveDifficulty) {
   presentation::Settings(engine).gameDiff = "competative";
   engine.Advance(1);
   settings->sortingLow->Click();
