@@ -10,6 +10,7 @@
 #include "profile/game_stats_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
+#include "scoring/scoring_rules.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
@@ -63,8 +64,7 @@ bool BiddingManager::SoloGame() const {
 }
 
 int BiddingManager::NilValue() const {
-  auto& settings = presentation::Settings(GetEngine());
-  return settings.nilScore[settings.chosenScore == 1 ? 1 : 0];
+  return scoring::NilValue(presentation::Settings(GetEngine()).chosenScore);
 }
 
 void BiddingManager::Pulse(plat::Element* e, float scale, float seconds) {

@@ -7,6 +7,7 @@
 #include "presentation/smile_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
+#include "scoring/scoring_rules.h"
 #include "table/game_sequences.h"
 
 namespace bidding {
@@ -41,8 +42,7 @@ scoring::ScoreManager* NilManager::Scores() const {
 }
 
 int NilManager::NilValue() const {
-  auto& settings = presentation::Settings(GetEngine());
-  return settings.nilScore[settings.chosenScore == 1 ? 1 : 0];
+  return scoring::NilValue(presentation::Settings(GetEngine()).chosenScore);
 }
 
 void NilManager::ActivatePlayerNil(int chosenPlayer) {
@@ -115,11 +115,7 @@ void NilManager::RemoveAllNils() {
 }
 
 bool NilManager::CheckPlayerNilState(int chosenPlayer) const {
-  scoring::ScoreManager* scores = Scores();
-  if (!scores) return false;
-  const int* bid = scores->BidOf(chosenPlayer);
-  if (!bid) return false;
-  return *bid == 0 && *scores->PointOf(chosenPlayer) > 0;
+  return scoring::CheckPlayerNilState(scoring::ScoreManager::Fields(GetEngine()), chosenPlayer);
 }
 
 bool NilManager::NilCheckTeamA() const {

@@ -1,7 +1,6 @@
 #include "scoring/score_manager.h"
 
 #include "bidding/bidding_manager.h"
-#include "bidding/nil_manager.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 
@@ -49,35 +48,16 @@ int* ScoreManager::PointOf(int seat) const {
   }
 }
 
-int ScoreManager::NilValue() const {
-  auto& settings = GetEngine().Global<presentation::GeneralGameSettings::Wide>();
-  int index = settings.chosenScore == 1 ? 1 : 0;
-  return settings.nilScore[index];
-}
-
-int ScoreManager::NilPart(int seat) const {
-  const int* bid = BidOf(seat);
-  if (!bid || *bid != 0) return 0;
-  bool failed = false;
-  if (auto* nil = plat::FindInstance<bidding::NilManager>(GetEngine())) {
-    failed = nil->CheckPlayerNilState(seat);
-  } else {
-    failed = *PointOf(seat) > 0;
-  }
-  return failed ? -NilValue() : NilValue();
+int ScoreManager::ChosenScore() const {
+  return presentation::Settings(GetEngine()).chosenScore;
 }
 
 int ScoreManager::NilPointCalculation(const std::string& chosenTeam) const {
-  if (chosenTeam == "A") return NilPart(0) + NilPart(2);
-  return NilPart(1) + NilPart(3);
+  return scoring::NilPointCalculation(Fields(), chosenTeam, ChosenScore());
 }
 
 int ScoreManager::NilPointCalculationSolo(const std::string& chosenPlayer) const {
-  if (chosenPlayer == "A") return NilPart(0);
-  if (chosenPlayer == "B") return NilPart(1);
-  if (chosenPlayer == "C") return NilPart(2);
-  if (chosenPlayer == "D") return NilPart(3);
-  return 0;
+  return scoring::NilPointCalculationSolo(Fields(), chosenPlayer, ChosenScore());
 }
 
 void ScoreManager::ClearRoundScores() {

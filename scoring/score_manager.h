@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scoring/scoring_rules.h"
 
 namespace scoring {
 
@@ -11,14 +12,7 @@ namespace scoring {
 class ScoreManager : public plat::Behaviour {
  public:
   // The bids, tricks and totals, kept for the program's lifetime like every class-wide field.
-  struct Wide {
-    int playerAScore = 0, playerBScore = 0, playerCScore = 0, playerDScore = 0;
-    int playerABid = 0, playerBBid = 0, playerCBid = 0, playerDBid = 0;
-    int playerAPoint = 0, playerBPoint = 0, playerCPoint = 0, playerDPoint = 0;
-    int teamAScore = 0, teamBScore = 0;
-    int teamABid = 0, teamBBid = 0;
-    int teamAPoint = 0, teamBPoint = 0;
-  };
+  using Wide = ScoreState;
 
   explicit ScoreManager(plat::Scene& scene);
   ~ScoreManager() override;
@@ -46,8 +40,7 @@ class ScoreManager : public plat::Behaviour {
   void ClearGameScores();
 
  private:
-  int NilValue() const;
-  int NilPart(int seat) const;
+  int ChosenScore() const;
 };
 
 }  // namespace scoring
