@@ -182,6 +182,22 @@ TEST(BiddingPopup, HintSelectsTheEstimateOfSeatA) {
   EXPECT_EQ(t.BidButton(1)->Sprite(), "Images/Bidding/GraySmallButton");
 }
 
+TEST(BiddingPopup, TheHintIsNotHeldToTheTeamLimit) {
+  // The hint offers the estimate as it is, even above the limit; the bid buttons stay locked.
+  BiddingTable t;
+  OpenPopupWithPartnerBid(t, 12);
+  ASSERT_FALSE(t.BidButton(3)->Interactable());
+  ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
+  EXPECT_EQ(t.Scores().playerABid, 3);
+  EXPECT_EQ(ConfirmLabel(t), "Bid 3");
+  EXPECT_FALSE(t.BidButton(3)->Interactable());
+  EXPECT_EQ(t.BidButton(3)->Sprite(), "Images/Bidding/GraySmallButton");
+  // The highest allowed bid can still be picked once the protector has passed.
+  t.engine.Advance(0.35);
+  ASSERT_TRUE(t.BidButton(1)->Click());
+  EXPECT_EQ(t.Scores().playerABid, 1);
+}
+
 TEST(BiddingPopup, ConfirmingClosesThePopupAndDeclaresOnce) {
   BiddingTable t;
   t.Turn().turnPath = "anticlock";
