@@ -53,6 +53,10 @@ void BiddingManager::BuildLists() {
                           biddingContainerD};
   pointIndicatorList = {pointIndicatorA, pointIndicatorB, pointIndicatorC, pointIndicatorD};
   successIndicatorList = {greenBidA, greenBidB, greenBidC, greenBidD};
+  for (int seat = 0; seat < 4; ++seat) {
+    plat::Element* bubble = biddingContainerList[seat];
+    if (bubble && sceneBubbleSprites_[seat].empty()) sceneBubbleSprites_[seat] = bubble->Sprite();
+  }
 }
 
 bool BiddingManager::GameIsNew() const {
@@ -309,7 +313,13 @@ plat::Element* BiddingManager::BidButton(int bid) const {
 }
 
 void BiddingManager::SetBubbleColor(plat::Element* bubble, int chosenPlayer) {
-  if (!bubble || !SoloGame()) return;
+  if (!bubble) return;
+  if (!SoloGame()) {
+    // The scene's own sprite, which a solo game played earlier in this scene may have replaced.
+    if (chosenPlayer >= 0 && chosenPlayer <= 3 && !sceneBubbleSprites_[chosenPlayer].empty())
+      bubble->SetSprite(sceneBubbleSprites_[chosenPlayer]);
+    return;
+  }
   static constexpr const char* kSeatSprites[] = {
       "Images/Bidding/BidBlue", "Images/Bidding/BidRedRight", "Images/Bidding/BidPurple",
       "Images/Bidding/BidGold"};

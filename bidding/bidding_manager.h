@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -115,6 +116,7 @@ class BiddingManager : public plat::Behaviour {
   scoring::ScoreManager* scoreManager_ = nullptr;
   plat::SequenceId protectorSequence_ = 0;
   plat::SequenceRef popupTween_;
+  std::array<std::string, 4> sceneBubbleSprites_;
 };
 
 }  // namespace bidding

@@ -183,9 +183,16 @@ TEST(BiddingSequence, SoloBubblesTakeTheSeatColours) {
 }
 
 TEST(BiddingSequence, TeamBubblesKeepTheSceneSprites) {
+  // Even after a solo game in the same scene has given the bubbles the seat colours.
   BiddingTable t;
   t.Deal(kHands);
   const std::string before = Bubble(t, "D")->Sprite();
+  t.Settings().gameMode = "solo";
+  t.StartBidding(3);
+  t.engine.Advance(1);
+  ASSERT_EQ(Bubble(t, "D")->Sprite(), "Images/Bidding/BidGold");
+  t.Bids().DisableAllIndicatorsInstantly();
+  t.Settings().gameMode = "team";
   t.StartBidding(3);
   t.engine.Advance(1);
   EXPECT_EQ(Bubble(t, "D")->Sprite(), before);
