@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table/game_logic.h"
+#include "table/game_sequences.h"
 #include "tests/bidding/bidding_table.h"
 
 namespace bidding_test {
@@ -191,6 +192,7 @@ TEST(BiddingSequence, TeamBubblesKeepTheSceneSprites) {
   t.StartBidding(3);
   t.engine.Advance(1);
   ASSERT_EQ(Bubble(t, "D")->Sprite(), "Images/Bidding/BidGold");
+  table::BeginNewGameGeneration(t.engine);
   t.Bids().DisableAllIndicatorsInstantly();
   t.Settings().gameMode = "team";
   t.StartBidding(3);
