@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/renderer.h"
@@ -61,6 +65,8 @@ class WindowLoop {
         renderer_(sdlRenderer, engine.Assets()),
         sdlRenderer_(sdlRenderer),
         started_(started) {}
+
+  Renderer& Drawer() { return renderer_; }
 
   void Run() {
     lastFrame_ = SteadyClock::now();
@@ -207,6 +213,37 @@ class WindowLoop {
   bool firstFrameShown_ = false;
 };
 
+// A picture decoded ahead of its first use.
+struct DecodedImage {
+  std::string path;
+  SDL_Surface* surface;
+};
+
+// The files of the pictures that the current tree shows.
+std::vector<std::pair<std::string, std::filesystem::path>> VisibleImageFiles(Engine& engine) {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  auto visit = [&](Element& e) {
+    if (!e.ActiveInHierarchy() || !e.HasImage() || e.Sprite().empty()) return;
+    if (e.ImageColor().a <= 0) return;
+    for (auto& f : files)
+      if (f.first == e.Sprite()) return;
+    std::filesystem::path file = engine.Assets().ImageFile(e.Sprite());
+    if (!file.empty()) files.emplace_back(e.Sprite(), std::move(file));
+  };
+  if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
+  engine.PersistentRoot()->ForEach(visit);
+  return files;
+}
+
+// Decodes picture files; runs on a worker thread and touches nothing but the files.
+std::vector<DecodedImage> DecodeImages(
+    std::vector<std::pair<std::string, std::filesystem::path>> files) {
+  std::vector<DecodedImage> images;
+  for (auto& [path, file] : files)
+    if (SDL_Surface* s = IMG_Load(file.c_str())) images.push_back({path, s});
+  return images;
+}
+
 EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
   EngineConfig c;
   c.seed = config.seed;
@@ -222,39 +259,46 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   Libraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!libraries.ok) return 1;
+  auto audio = std::make_unique<SdlAudio>();
+  SdlAudio* sound = audio.get();
+  // The engine and the first scene are made before the window, so the pictures of the first
+  // frame can be decoded while the window and its drawing context are being set up. The canvas
+  // takes the window's shape, which the output pixels share.
+  EngineConfig engineConfig = MakeConfig(
+      config,
+      CanvasView{static_cast<float>(config.width), static_cast<float>(config.height)}.CanvasSize());
+  engineConfig.audio = std::move(audio);
+  engineConfig.host = std::make_unique<SdlHost>();
+  Engine engine(std::move(engineConfig));
+  sound->Attach(&engine.Assets());
+  if (config.setup) config.setup(engine);
+  std::future<std::vector<DecodedImage>> firstImages =
+      std::async(std::launch::async, DecodeImages, VisibleImageFiles(engine));
+
   SDL_Window* window = SDL_CreateWindow(
       "Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-  if (!window) {
-    std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
-    return 1;
+  SDL_Renderer* renderer = nullptr;
+  if (window) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  std::vector<DecodedImage> decoded = firstImages.get();
+  int status = 0;
   if (!renderer) {
-    std::fprintf(stderr, "spades: cannot draw in the window: %s\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    return 1;
-  }
-  int pw = config.width, ph = config.height;
-  SDL_GetRendererOutputSize(renderer, &pw, &ph);
-  {
-    auto audio = std::make_unique<SdlAudio>();
-    SdlAudio* sound = audio.get();
-    EngineConfig engineConfig =
-        MakeConfig(config, CanvasView{static_cast<float>(pw), static_cast<float>(ph)}.CanvasSize());
-    engineConfig.audio = std::move(audio);
-    engineConfig.host = std::make_unique<SdlHost>();
-    Engine engine(std::move(engineConfig));
-    sound->Attach(&engine.Assets());
-    if (config.setup) config.setup(engine);
+    std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
+    for (DecodedImage& d : decoded)
+      SDL_FreeSurface(d.surface);
+    status = 1;
+  } else {
     WindowLoop loop(window, renderer, engine, started);
+    for (DecodedImage& d : decoded)
+      loop.Drawer().Adopt(d.path, d.surface);
     loop.Run();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  return 0;
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  return status;
 }
 
 int RunScreenshot(const DesktopConfig& config, const std::filesystem::path& file, double at) {
