@@ -107,10 +107,8 @@ void Element::AttachTo(Element* parent, std::unique_ptr<Element> self) {
 }
 
 void Element::SetParent(Element* parent, bool keepWorld) {
-  if (!parent || parent == parent_) {
-    if (parent == parent_ && parent) SetAsLastSibling();
-    return;
-  }
+  // Moving under the parent it already has changes nothing, its sibling place included.
+  if (!parent || parent == parent_) return;
   // Refuse to make an element a descendant of itself: the tree would lose the branch.
   for (const Element* p = parent; p; p = p->parent_)
     if (p == this) return;

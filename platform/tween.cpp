@@ -165,6 +165,7 @@ void Tween::Kill(bool complete) {
   if (!IsActive()) return;
   if (!complete) {
     killed_ = true;
+    OnKilled();
     return;
   }
   if (loops_ >= 0) {
@@ -374,6 +375,11 @@ bool Sequence::TargetsTree(const Element* root) const {
   return false;
 }
 
+void Sequence::OnKilled() {
+  for (auto& item : items_)
+    if (item.tween) item.tween->Kill();
+}
+
 void Sequence::Rewind() {
   Tween::Rewind();
   for (auto& item : items_) {
@@ -429,6 +435,11 @@ void Sequence::Apply(float t, int cycle) {
 // ---- Manager ----------------------------------------------------------------------------------
 
 TweenRef TweenManager::Add(TweenRef t) {
+  // A destroyed element is freed at the end of the frame: a tween of it must never run.
+  if (t->target_ && t->target_->IsDestroyed()) {
+    t->killed_ = true;
+    return t;
+  }
   (updating_ ? pending_ : active_).push_back(t);
   return t;
 }

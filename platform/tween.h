@@ -87,6 +87,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual bool TargetsTree(const Element* root) const;
   // Makes a finished tween ready to run its cycle again (a looping sequence restarting).
   virtual void Rewind() { finished_ = false; }
+  // Called when the tween is killed without completing (a sequence kills its items).
+  virtual void OnKilled() {}
   // Advances by dt; returns whether the tween has ended (completed or killed).
   bool Step(float dt);
   // Moves to a time of the manager's clock, which began at startClock_ for this tween; the
@@ -136,6 +138,7 @@ class Sequence : public Tween {
   bool Targets(const Element* e) const override;
   bool TargetsTree(const Element* root) const override;
   void Rewind() override;
+  void OnKilled() override;
   void Place(float start, TweenRef tween);
   struct Item {
     float start;

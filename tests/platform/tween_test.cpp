@@ -248,5 +248,52 @@ TEST_F(TweenTest, ValueAndColourTweens) {
   EXPECT_NEAR(box->ImageColor().g, 1.0f, 1e-4);
 }
 
+TEST_F(TweenTest, ZeroDurationTweenLandsAndCompletesOnTheNextUpdate) {
+  int done = 0;
+  tw().MoveLocal(box, {5, 5}, 0)->OnComplete([&] { ++done; });
+  EXPECT_EQ(box->LocalPosition(), (Vec2{0, 0}));
+  engine.Frame();
+  EXPECT_EQ(box->LocalPosition(), (Vec2{5, 5}));
+  EXPECT_EQ(done, 1);
+}
+
+// The trick box pulse: up then down, the whole sequence bouncing, completing once at 1.1.
+TEST_F(TweenTest, BouncingSequenceEndsOnItsLastValueAndCompletesOnce) {
+  int done = 0;
+  auto s = tw().MakeSequence();
+  s->Append(tw().Scale(box, 1.3f, 0.2f));
+  s->Append(tw().Scale(box, 1.1f, 0.25f));
+  s->SetEase(Ease::OutBounce);
+  s->OnComplete([&] { ++done; });
+  float highest = 0;
+  for (int i = 0; i < 40; ++i) {
+    engine.Frame();
+    highest = std::max(highest, box->LocalScale().x);
+  }
+  EXPECT_NEAR(box->LocalScale().x, 1.1f, 1e-5);
+  EXPECT_NEAR(highest, 1.3f, 0.02);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenTest, KillingASequenceKillsItsItems) {
+  auto inner = tw().Scale(box, 2, 1);
+  auto s = tw().MakeSequence();
+  s->Append(inner);
+  engine.Frame(0.5);
+  s->Kill();
+  EXPECT_FALSE(inner->IsActive());
+  float x = box->LocalScale().x;
+  engine.Frame(0.5);
+  EXPECT_EQ(box->LocalScale().x, x);
+}
+
+TEST_F(TweenTest, TweenOfAnAlreadyDestroyedElementNeverRuns) {
+  box->Destroy();
+  auto t = tw().Scale(box, 2, 1);
+  EXPECT_FALSE(t->IsActive());
+  engine.Advance(0.5);  // box is freed at the end of the first frame
+  EXPECT_EQ(tw().ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace plat
