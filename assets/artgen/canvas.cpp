@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -33,7 +34,7 @@ Canvas::~Canvas() {
 }
 
 namespace {
-bool saveFailed = false;
+std::atomic<bool> saveFailed = false;
 }  // namespace
 
 bool AnySaveFailed() {

@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
@@ -19,14 +21,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = argv[1];
+  // The families of assets are independent, so they are drawn side by side.
+  using Writer = int (*)(const std::string&);
+  const Writer writers[] = {art::WriteCards, art::WriteTables,  art::WriteLaunch, art::WriteGameUi,
+                            art::WriteMenus, art::WriteAvatars, art::WriteSounds};
+  std::vector<std::future<int>> jobs;
+  for (Writer writer : writers)
+    jobs.push_back(std::async(std::launch::async, writer, root));
   int written = 0;
-  written += art::WriteCards(root);
-  written += art::WriteTables(root);
-  written += art::WriteLaunch(root);
-  // UI
-  // MENUS
-  // AVATARS
-  // SOUNDS
+  for (auto& job : jobs)
+    written += job.get();
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
   return art::AnySaveFailed() ? 1 : 0;
 }

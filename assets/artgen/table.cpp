@@ -3,6 +3,8 @@
 #include "writers.h"
 
 #include <cmath>
+#include <future>
+#include <vector>
 
 namespace art {
 
@@ -80,13 +82,20 @@ int WriteTables(const std::string& root) {
                           {"Red", Rgb(151, 40, 58)},
                           {"Black", Rgb(50, 54, 68)},
                           {"Felt", Rgb(236, 236, 236)}};
-  int written = 0;
+  // The large noisy images take the longest to encode, so each gets its own thread.
+  std::vector<std::future<bool>> jobs;
   uint32_t seed = 101;
   for (const Table& t : tables) {
-    Canvas canvas(1920, 1080);
-    DrawTable(canvas, t.base, seed++);
-    written += canvas.Save(root, std::string("Images/Table/") + t.name);
+    jobs.push_back(std::async(std::launch::async, [&root, t, seed] {
+      Canvas canvas(1920, 1080);
+      DrawTable(canvas, t.base, seed);
+      return canvas.Save(root, std::string("Images/Table/") + t.name);
+    }));
+    ++seed;
   }
+  int written = 0;
+  for (auto& job : jobs)
+    written += job.get();
   return written;
 }
 

@@ -119,3 +119,24 @@ TEST(AssetFiles, MissingResourceIsNotMistakenForAnImage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetFiles, SoundClipsArePlainPcmWav) {
+  for (const char* clip : {"ThrowingCard", "CardLanded", "Pop", "ButtonClick", "WinGame",
+                           "Applause", "TaDa", "SpadesBroken", "QuickSmash", "YouLose"}) {
+    std::vector<unsigned char> bytes = ReadAll(AssetFile(std::string("Sounds/") + clip, ".wav"));
+    ASSERT_GT(bytes.size(), 44u) << clip;
+    auto le16 = [&](size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+    auto le32 = [&](size_t at) { return uint32_t(le16(at)) | (uint32_t(le16(at + 2)) << 16); };
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << clip;
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ") << clip;
+    EXPECT_EQ(le16(20), 1) << clip << ": not PCM";
+    EXPECT_EQ(le16(22), 1) << clip << ": not mono";
+    EXPECT_EQ(le32(24), 44100u) << clip;
+    EXPECT_EQ(le16(34), 16) << clip;
+    EXPECT_EQ(le32(40), bytes.size() - 44) << clip << ": data size does not match the file";
+  }
+}
+
+}  // namespace
