@@ -239,8 +239,16 @@ std::vector<std::pair<std::string, std::filesystem::path>> VisibleImageFiles(Eng
 std::vector<DecodedImage> DecodeImages(
     std::vector<std::pair<std::string, std::filesystem::path>> files) {
   std::vector<DecodedImage> images;
-  for (auto& [path, file] : files)
-    if (SDL_Surface* s = IMG_Load(file.c_str())) images.push_back({path, s});
+  for (auto& [path, file] : files) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) continue;
+    // Converted here to the renderers' usual texture format, so the upload is a plain copy.
+    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      SDL_FreeSurface(s);
+      s = c;
+    }
+    images.push_back({path, s});
+  }
   return images;
 }
 
