@@ -169,15 +169,19 @@ class WindowLoop {
           engine_.MarkDirty();
         WakeNow();
         break;
+      // A tap is a press and a release on the same element, as buttons of a UI expect. Touches
+      // also arrive as mouse events; those copies are ignored.
       case SDL_MOUSEBUTTONDOWN:
-        // Touches arrive as touch events as well; their mouse copies are ignored.
+      case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          TapAtWindowPoint({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                e.type == SDL_MOUSEBUTTONDOWN);
         break;
-      case SDL_FINGERDOWN: {
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP: {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        TapAtWindowPoint({e.tfinger.x * w, e.tfinger.y * h});
+        Press({e.tfinger.x * w, e.tfinger.y * h}, e.type == SDL_FINGERDOWN);
         break;
       }
       default:
@@ -185,13 +189,20 @@ class WindowLoop {
     }
   }
 
-  void TapAtWindowPoint(Vec2 point) {
+  void Press(Vec2 windowPoint, bool down) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     CanvasView view = renderer_.View();
-    Vec2 pixels = WindowToPixels(point, {static_cast<float>(ww), static_cast<float>(wh)},
+    Vec2 pixels = WindowToPixels(windowPoint, {static_cast<float>(ww), static_cast<float>(wh)},
                                  {view.pixelWidth, view.pixelHeight});
-    engine_.Tap(view.ToCanvas(pixels));
+    Vec2 canvas = view.ToCanvas(pixels);
+    if (down) {
+      pressed_ = engine_.HitTest(canvas);
+      return;
+    }
+    // The element is only compared, never used: it may be gone since the press.
+    if (pressed_ && engine_.HitTest(canvas) == pressed_) engine_.Tap(canvas);
+    pressed_ = nullptr;
     WakeNow();
   }
 
@@ -209,6 +220,7 @@ class WindowLoop {
   SteadyClock::time_point started_;
   SteadyClock::time_point lastFrame_;
   SteadyClock::time_point nextFrame_;
+  const Element* pressed_ = nullptr;
   bool running_ = true;
   bool firstFrameShown_ = false;
 };
