@@ -34,7 +34,8 @@ void BuildLaunchScene(plat::Scene& scene) {
   plat::Element* logo = root->AddChild("gameLogo");
   logo->SetSprite("Images/Launch/Logo");
   logo->SetSize({600, 480});
-  logo->SetLocalPosition({0, 70});
+  // The medallion of the logo sits above the middle of its picture; it is centred on the circle.
+  logo->SetLocalPosition({0, 32.5f});
 
   plat::Element* version = root->AddChild("versionTxt");
   version->SetSize({600, 50});

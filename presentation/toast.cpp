@@ -25,7 +25,7 @@ plat::Element* ShowToast(plat::Engine& engine, std::string message, double secon
   toast->SetSprite("");
   toast->SetImageColor(plat::Color::Grey(0.08f, 0.85f));
   toast->SetSize({std::min(1400.0f, screen.x - 80), 90});
-  toast->SetLocalPosition({0, -screen.y / 2 + 110});
+  toast->SetLocalPosition({0, screen.y / 2 - 100});
   plat::Element* text = toast->AddChild("Txt");
   text->SetSize({toast->Size().x - 40, 80});
   text->SetText(std::move(message));

@@ -6,7 +6,7 @@
 
 namespace presentation {
 
-// Shows a short message at the bottom of the screen, above every scene, for a few seconds; it
+// Shows a short message at the top of the screen, above every scene, for a few seconds; it
 // survives scene loads. Returns the toast's element.
 plat::Element* ShowToast(plat::Engine& engine, std::string message, double seconds = 5.0);
 

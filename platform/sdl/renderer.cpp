@@ -155,6 +155,17 @@ void Renderer::DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, floa
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
+void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
+  if (!images_.contains(path)) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      images_.emplace(path, texture);
+    }
+  }
+  SDL_FreeSurface(surface);
+}
+
 SDL_Texture* Renderer::ImageTexture(const std::string& path) {
   auto it = images_.find(path);
   if (it != images_.end()) return it->second;

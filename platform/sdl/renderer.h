@@ -24,6 +24,8 @@ class Renderer {
 
   // Clears the output and draws the whole tree at the renderer's real output size.
   void DrawFrame(Engine& engine);
+  // Takes a picture decoded elsewhere for a resource path (and frees the surface).
+  void Adopt(const std::string& path, SDL_Surface* surface);
   // The view of the canvas on the renderer's current output.
   CanvasView View() const;
 

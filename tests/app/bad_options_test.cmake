@@ -1,18 +1,21 @@
 # Every bad command line ends with exit status 2 and one line naming the option.
 # Called with -DSPADES=<program>.
+# Each case is the command line, then after "|" the option its error must name.
 set(cases
   "--bogus|--bogus"
-  "--size;12|--size"
-  "--size;0x100|--size"
+  "--size 12|--size"
+  "--size 0x100|--size"
   "--at|--at"
-  "--screenshot;x.png;--at;soon|--at"
-  "--at;1.0|--at"
-  "--seed;-4|--seed"
+  "--screenshot x.png --at soon|--at"
+  "--at 1.0|--at"
+  "--seed -4|--seed"
   "--data-dir|--data-dir")
 foreach(case ${cases})
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts -1 named)
-  list(REMOVE_AT parts -1)
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} line)
+  math(EXPR after "${bar} + 1")
+  string(SUBSTRING "${case}" ${after} -1 named)
+  separate_arguments(parts UNIX_COMMAND "${line}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${SPADES} ${parts}
     RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 20)
   if(NOT status EQUAL 2)

@@ -1,0 +1,178 @@
+#include "platform/sdl/window_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/sdl/canvas_view.h"
+
+namespace plat::sdl {
+
+namespace {
+
+// A frame that took longer than this (a stalled window, a suspended process) is counted as this
+// long, so an animation does not jump to its end.
+constexpr double kMaxFrameStep = 0.25;
+
+double SecondsBetween(std::chrono::steady_clock::time_point a,
+                      std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine,
+                       SteadyClock::time_point started)
+    : window_(window),
+      engine_(engine),
+      renderer_(sdlRenderer, engine.Assets()),
+      sdlRenderer_(sdlRenderer),
+      started_(started) {}
+
+void WindowLoop::Run() {
+  lastFrame_ = SteadyClock::now();
+  nextFrame_ = lastFrame_;
+  Resize();
+  while (running_) {
+    SteadyClock::time_point now = SteadyClock::now();
+    if (now >= nextFrame_) RunFrame(now);
+    WaitForWork();
+  }
+}
+
+void WindowLoop::RunFrame(SteadyClock::time_point now) {
+  // While nothing animates, the whole time since the last frame is passed on, so timed steps
+  // keep to the real clock; during animation a stall is cut short.
+  double dt = SecondsBetween(lastFrame_, now);
+  if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
+  engine_.Frame(dt);
+  lastFrame_ = now;
+  // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
+  nextFrame_ = std::max(nextFrame_ + FramePeriod(), now);
+  if (engine_.Dirty()) Draw();
+}
+
+void WindowLoop::Draw() {
+  engine_.ClearDirty();
+  renderer_.DrawFrame(engine_);
+  SDL_RenderPresent(sdlRenderer_);
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
+    engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
+  }
+}
+
+WindowLoop::SteadyClock::duration WindowLoop::FramePeriod() const {
+  int fps = std::max(1, engine_.TargetFrameRate());
+  return std::chrono::duration_cast<SteadyClock::duration>(
+      std::chrono::duration<double>(1.0 / fps));
+}
+
+// Sleeps until the next frame is due while something animates, or until the next timed step
+// or input when nothing does.
+void WindowLoop::WaitForWork() {
+  SteadyClock::time_point now = SteadyClock::now();
+  double wake = engine_.NextWake();
+  SteadyClock::time_point deadline = nextFrame_;
+  bool forever = false;
+  if (wake > engine_.Now()) {
+    if (std::isinf(wake)) {
+      forever = true;
+    } else {
+      auto untilWake = std::chrono::duration_cast<SteadyClock::duration>(
+          std::chrono::duration<double>(wake - engine_.Now()));
+      deadline = std::max(nextFrame_, lastFrame_ + untilWake);
+    }
+  }
+  bool idle = forever || deadline > nextFrame_;
+  SDL_Event event;
+  int got = 0;
+  if (forever) {
+    got = SDL_WaitEvent(&event);
+  } else if (deadline > now) {
+    auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(ms, 1 << 30)));
+  } else {
+    got = SDL_PollEvent(&event);
+  }
+  if (!got) {
+    if (idle) nextFrame_ = std::min(nextFrame_, SteadyClock::now());
+    return;
+  }
+  // Input after an idle spell: first bring the clock up to now in one frame, so that what the
+  // input starts (a tween, a sequence) begins from the present rather than being stepped by
+  // the whole idle time.
+  if (idle) CatchUp();
+  do
+    Handle(event);
+  while (running_ && SDL_PollEvent(&event));
+}
+
+void WindowLoop::CatchUp() {
+  SteadyClock::time_point now = SteadyClock::now();
+  engine_.Frame(SecondsBetween(lastFrame_, now));
+  lastFrame_ = now;
+  nextFrame_ = now + FramePeriod();
+}
+
+void WindowLoop::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED)
+        Resize();
+      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        engine_.MarkDirty();
+      WakeNow();
+      break;
+    // A tap is a press and a release on the same element, as buttons of a UI expect. Touches
+    // also arrive as mouse events; those copies are ignored.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+              e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      Press({e.tfinger.x * w, e.tfinger.y * h}, e.type == SDL_FINGERDOWN);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowLoop::Press(Vec2 windowPoint, bool down) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  CanvasView view = renderer_.View();
+  Vec2 pixels = WindowToPixels(windowPoint, {static_cast<float>(ww), static_cast<float>(wh)},
+                               {view.pixelWidth, view.pixelHeight});
+  Vec2 canvas = view.ToCanvas(pixels);
+  if (down) {
+    pressed_ = engine_.HitTest(canvas);
+    return;
+  }
+  // The element is only compared, never used: it may be gone since the press.
+  if (pressed_ && engine_.HitTest(canvas) == pressed_) engine_.Tap(canvas);
+  pressed_ = nullptr;
+  WakeNow();
+}
+
+void WindowLoop::Resize() {
+  engine_.SetScreenSize(renderer_.View().CanvasSize());
+  engine_.MarkDirty();
+}
+
+void WindowLoop::WakeNow() {
+  nextFrame_ = std::min(nextFrame_, SteadyClock::now());
+}
+
+}  // namespace plat::sdl
