@@ -121,8 +121,9 @@ void DrawLogo(Canvas& canvas) {
 void DrawLogoCircle(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   const double c = canvas.width() / 2.0;
-  cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, c * 0.55, c, c, c);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.4, 0.35);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, c * 0.5, c, c, c);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.4, 0);
+  cairo_pattern_add_color_stop_rgba(glow, 0.25, 1, 0.85, 0.4, 0.35);
   cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.4, 0);
   cairo_set_source(cr, glow);
   cairo_paint(cr);

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
   written += art::WriteCards(root);
   written += art::WriteTables(root);
   written += art::WriteLaunch(root);
-  // UI
-  // MENUS
+  written += art::WriteGameUi(root);
+  written += art::WriteMenus(root);
   // AVATARS
   // SOUNDS
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
