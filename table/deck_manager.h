@@ -76,6 +76,8 @@ class DeckManager : public plat::Behaviour {
 };
 
 // The hands of the table.
-inline DeckManager::Wide& Hands(plat::Engine& engine) { return engine.Global<DeckManager::Wide>(); }
+inline DeckManager::Wide& Hands(plat::Engine& engine) {
+  return engine.Global<DeckManager::Wide>();
+}
 
 }  // namespace table

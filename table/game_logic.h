@@ -63,6 +63,8 @@ class GameLogic : public plat::Behaviour {
 };
 
 // The trick and game-end state.
-inline GameLogic::Wide& Trick(plat::Engine& engine) { return engine.Global<GameLogic::Wide>(); }
+inline GameLogic::Wide& Trick(plat::Engine& engine) {
+  return engine.Global<GameLogic::Wide>();
+}
 
 }  // namespace table

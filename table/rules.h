@@ -8,7 +8,9 @@
 namespace table {
 
 // The suit letter of a card code ("S07" -> 'S').
-inline char SuitOf(std::string_view code) { return code.empty() ? '\0' : code[0]; }
+inline char SuitOf(std::string_view code) {
+  return code.empty() ? '\0' : code[0];
+}
 // The rank value 1..13 of a card code ("S07" -> 7, "H13" -> 13, the ace).
 int RankOf(std::string_view code);
 // Builds a card code from a suit letter and a rank value 1..13 ('S', 7 -> "S07").

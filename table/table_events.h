@@ -25,6 +25,8 @@ struct TableEvents {
 };
 
 // The observers of an engine's table.
-inline TableEvents& Events(plat::Engine& engine) { return engine.Global<TableEvents>(); }
+inline TableEvents& Events(plat::Engine& engine) {
+  return engine.Global<TableEvents>();
+}
 
 }  // namespace table

@@ -42,6 +42,8 @@ class TurnManager : public plat::Behaviour {
 };
 
 // Whose turn it is and the turn path.
-inline TurnManager::Wide& Turn(plat::Engine& engine) { return engine.Global<TurnManager::Wide>(); }
+inline TurnManager::Wide& Turn(plat::Engine& engine) {
+  return engine.Global<TurnManager::Wide>();
+}
 
 }  // namespace table

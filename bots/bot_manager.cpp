@@ -1,0 +1,97 @@
+#include "bots/bot_manager.h"
+
+#include "bots/bot_play.h"
+#include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "presentation/spades_broken_manager.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/game_sequences.h"
+#include "table/peers.h"
+#include "table/throw_card_manager.h"
+#include "table/turn_manager.h"
+
+namespace bots {
+
+using plat::Wait;
+
+BotManager::~BotManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
+
+void BotManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
+
+void BotManager::BotPlay() {
+  auto& engine = GetEngine();
+  if (table::Trick(engine).gameState == "New") return;
+  table::StartGameSequence(engine, BotPlayLogic());
+}
+
+std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
+  auto& hands = table::Hands(engine);
+  auto& t = table::Trick(engine);
+  auto& settings = presentation::Settings(engine);
+  BotPlayInput input;
+  input.seat = seat;
+  switch (seat) {
+    case 0:
+      for (auto* e : hands.playerACards)
+        input.hand.push_back(e->Name());
+      break;
+    case 1:
+      input.hand = hands.playerBCardList;
+      break;
+    case 2:
+      input.hand = hands.playerCCardList;
+      break;
+    case 3:
+      input.hand = hands.playerDCardList;
+      break;
+    default:
+      return "";
+  }
+  for (auto* e : t.thrownCardList)
+    input.trick.push_back(e->Name());
+  input.highest = t.highest;
+  input.highestPlayer = t.highestPlayer.empty() ? -1 : t.highestPlayer[0] - '0';
+  input.spadesBroken = t.spadesBroken;
+  input.thrownCardRecords = t.thrownCardRecords;
+  input.bids = table::peers::Bids(engine);
+  input.points = table::peers::Points(engine);
+  input.gameMode = GameModeFromText(settings.gameMode);
+  input.gameDiff = DifficultyFromText(settings.gameDiff);
+  return ChooseBotCard(input, engine.Rng());
+}
+
+plat::Task BotManager::BotPlayLogic() {
+  auto& engine = GetEngine();
+  plat::InstanceOf<table::TurnManager>(engine).PlayerTurnControl();
+  co_await Wait{0.5};
+  auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+  while (effect && effect->animProtection)
+    co_await Wait{0.1};
+
+  int seat = table::Turn(engine).playerTurn;
+  auto& hands = table::Hands(engine);
+  std::vector<plat::Element*>* elements = nullptr;
+  switch (seat) {
+    case 1:
+      elements = &hands.playerBCards;
+      break;
+    case 2:
+      elements = &hands.playerCCards;
+      break;
+    case 3:
+      elements = &hands.playerDCards;
+      break;
+    default:
+      co_return;
+  }
+  std::string card = ChooseCard(engine, seat);
+  if (card.empty() || elements->empty()) co_return;
+  plat::InstanceOf<table::ThrowCardManager>(engine).BotThrowCard(card, *elements);
+}
+
+}  // namespace bots

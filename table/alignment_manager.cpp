@@ -1,0 +1,246 @@
+#include "table/alignment_manager.h"
+
+#include <algorithm>
+
+#include "platform/instance.h"
+#include "presentation/sound_manager.h"
+#include "profile/player_prefs.h"
+#include "table/card.h"
+#include "table/deck_manager.h"
+#include "table/game_sequences.h"
+#include "table/rules.h"
+#include "table/turn_manager.h"
+
+namespace table {
+
+using plat::Wait;
+
+namespace {
+
+// Turns a container's rotation into 0..360 degrees, as the placement rule reads it.
+float Angle0To360(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+
+}  // namespace
+
+AlignmentManager::~AlignmentManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
+
+void AlignmentManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
+
+float AlignmentManager::CardWidth() const {
+  auto& hand = Hands(GetEngine()).playerACards;
+  return hand.empty() ? 0.0f : hand.front()->Size().x;
+}
+
+std::vector<float> AlignmentManager::GapCalculator(int playerCount) const {
+  float width = playerAContainer ? playerAContainer->Size().x : 0.0f;
+  return FanGaps(playerCount, PlayerGapStep(playerCount, CardWidth(), width));
+}
+
+std::vector<float> AlignmentManager::GapCalculatorRest(int playerCount) const {
+  return FanGaps(playerCount, BotGapStep(playerCount, CardWidth()));
+}
+
+std::vector<float> AlignmentManager::TwistCalculator(int playerCount) const {
+  return FanTwists(playerCount);
+}
+
+std::vector<float> AlignmentManager::HeightCalculator(const std::vector<float>& twistList) const {
+  return FanHeights(twistList, static_cast<int>(Hands(GetEngine()).playerACards.size()));
+}
+
+void AlignmentManager::DividingPlayerCards() {
+  auto& hand = Hands(GetEngine()).playerACards;
+  for (int i = 0; i < 13 && !hand.empty(); ++i) {
+    plat::Element* e = hand.front();
+    switch (SuitOf(e->Name())) {
+      case 'D':
+        listOfDiamonds.push_back(e);
+        break;
+      case 'C':
+        listOfClubs.push_back(e);
+        break;
+      case 'H':
+        listOfHearts.push_back(e);
+        break;
+      default:
+        listOfSpades.push_back(e);
+        break;
+    }
+    hand.erase(hand.begin());
+  }
+}
+
+void AlignmentManager::SortingPlayerCards() {
+  PlayerPrefs prefs(GetEngine().Store());
+  bool highFirst = prefs.GetCardOrder() == 1;
+  auto& hand = Hands(GetEngine()).playerACards;
+  for (auto* list : {&listOfDiamonds, &listOfClubs, &listOfHearts, &listOfSpades}) {
+    std::stable_sort(list->begin(), list->end(), [](plat::Element* a, plat::Element* b) {
+      return a->Name().substr(1, 2) < b->Name().substr(1, 2);
+    });
+    if (highFirst) std::reverse(list->begin(), list->end());
+    hand.insert(hand.end(), list->begin(), list->end());
+  }
+}
+
+void AlignmentManager::ChosenCardList() {
+  chosenCardList.clear();
+  auto& hand = Hands(GetEngine()).playerACards;
+  for (const char* suit : {"H", "D", "C", "S"}) {
+    bool chosen = chosenTypes.empty() ||
+                  std::find(chosenTypes.begin(), chosenTypes.end(), suit) != chosenTypes.end();
+    if (!chosen) continue;
+    for (int i = 0; i < static_cast<int>(hand.size()); ++i)
+      if (SuitOf(hand[i]->Name()) == suit[0]) chosenCardList.push_back(i);
+  }
+}
+
+void AlignmentManager::AlignTheCards() {
+  DividingPlayerCards();
+  SortingPlayerCards();
+  auto gap = GapCalculator(13);
+  auto twist = TwistCalculator(13);
+  auto height = HeightCalculator(twist);
+  auto& h = Hands(GetEngine());
+  // The deal-in belongs to the game: its cards are gone when a new game deals again.
+  auto& engine = GetEngine();
+  StartGameSequence(engine, AlignPlayerCardsFirst(gap, twist, height, 13));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerBContainer, h.playerBCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerCContainer, h.playerCCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerDContainer, h.playerDCards));
+}
+
+plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
+                                                   std::vector<float> twistList,
+                                                   std::vector<float> heightList, int chosenCount) {
+  auto& engine = GetEngine();
+  auto& tweens = engine.Tweens();
+  PlayerPrefs prefs(engine.Store());
+  auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
+  std::vector<plat::Element*> hand = Hands(engine).playerACards;
+  for (auto* card : hand)
+    card->SetParent(playerAContainer, true);
+  float angle = Angle0To360(playerAContainer->LocalRotation());
+  std::string back = "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
+  int n = std::min<int>(chosenCount, static_cast<int>(hand.size()));
+  for (int i = 0; i < n; ++i) {
+    if (sound) sound->ThrowingCard();
+    hand[i]->SetSprite(back);
+    tweens.MoveLocal(hand[i], {gapList[i], -heightList[i]}, 0.15f);
+    hand[i]->SetLocalRotation(angle - twistList[i]);
+    co_await Wait{0.05};
+  }
+  StartGameSequence(engine, FlipTheCard());
+}
+
+plat::Task AlignmentManager::FlipTheCard() {
+  auto& engine = GetEngine();
+  auto& tweens = engine.Tweens();
+  PlayerPrefs prefs(engine.Store());
+  std::string style = prefs.GetCardStyle();
+  std::vector<plat::Element*> hand = Hands(engine).playerACards;
+  for (auto* card : hand) {
+    if (card->IsDestroyed()) continue;
+    std::string face = "Images/Cards/" + style + "/" + card->Name();
+    tweens.ScaleX(card, 0, 0.05f)->OnComplete([&tweens, card, face] {
+      tweens.ScaleX(card, 1, 0.05f);
+      card->SetSprite(face);
+    });
+    co_await Wait{0.025};
+  }
+}
+
+void AlignmentManager::PlaceOpponentCard(plat::Element* container, plat::Element* card, float x,
+                                         float t, float h, float duration) {
+  float angle = Angle0To360(container->LocalRotation());
+  const std::string& name = container->Name();
+  if (name == "PlayerC" || name == "PlayerD") {
+    card->SetLocalScale(plat::Vec2{1, 1});
+    card->SetLocalRotation(angle + t);
+    GetEngine().Tweens().MoveLocal(card, {x, h}, duration);
+  } else {
+    card->SetLocalScale(plat::Vec2{1, -1});
+    card->SetLocalRotation(angle - t);
+    GetEngine().Tweens().MoveLocal(card, {x, -h}, duration);
+  }
+}
+
+plat::Task AlignmentManager::AlignOpponentCardsFirst(plat::Element* chosenContainer,
+                                                     std::vector<plat::Element*> chosenPlayer) {
+  for (auto* card : chosenPlayer)
+    card->SetParent(chosenContainer, true);
+  int n = static_cast<int>(chosenPlayer.size());
+  auto gap = GapCalculatorRest(n);
+  auto twist = TwistCalculator(n);
+  auto height = HeightCalculator(twist);
+  for (int i = 0; i < n; ++i) {
+    PlaceOpponentCard(chosenContainer, chosenPlayer[i], gap[i], twist[i], height[i], 0.15f);
+    co_await Wait{0.05};
+  }
+}
+
+void AlignmentManager::AllignPlayerContainerSingleLine() {
+  auto& engine = GetEngine();
+  auto& hand = Hands(engine).playerACards;
+  if (hand.empty()) return;
+  ChosenCardList();
+  int n = static_cast<int>(hand.size());
+  auto gap = GapCalculator(n);
+  auto twist = TwistCalculator(n);
+  auto height = HeightCalculator(twist);
+  for (auto* card : hand)
+    card->SetParent(playerAContainer, true);
+  for (int i = 0; i < n; ++i) {
+    plat::Element* card = hand[i];
+    auto* c = card->GetComponent<Card>();
+    if (chosenTypes.empty()) {
+      if (c) c->touchable = false;
+      card->SetImageColor(plat::Color::Grey(169.0f / 255.0f));
+    } else {
+      bool playable =
+          std::find(chosenCardList.begin(), chosenCardList.end(), i) != chosenCardList.end();
+      if (c) c->touchable = playable;
+      card->SetImageColor(plat::Color::Grey(playable ? 1.0f : 129.0f / 255.0f));
+    }
+    engine.Tweens().MoveLocal(card, {gap[i], -height[i]}, 0.2f);
+    card->SetLocalRotation(-twist[i]);
+  }
+}
+
+void AlignmentManager::AlignOpponentContainer() {
+  auto& engine = GetEngine();
+  auto& h = Hands(engine);
+  plat::Element* container = nullptr;
+  std::vector<plat::Element*>* cards = nullptr;
+  switch (Turn(engine).playerTurn) {
+    case 1:
+      container = playerBContainer, cards = &h.playerBCards;
+      break;
+    case 2:
+      container = playerCContainer, cards = &h.playerCCards;
+      break;
+    case 3:
+      container = playerDContainer, cards = &h.playerDCards;
+      break;
+    default:
+      return;
+  }
+  if (cards->empty()) return;
+  int n = static_cast<int>(cards->size());
+  auto gap = GapCalculatorRest(n);
+  auto twist = TwistCalculator(n);
+  auto height = HeightCalculator(twist);
+  for (auto* card : *cards)
+    card->SetParent(container, true);
+  for (int i = 0; i < n; ++i)
+    PlaceOpponentCard(container, (*cards)[i], gap[i], twist[i], height[i], 0.15f);
+}
+
+}  // namespace table

@@ -1,0 +1,176 @@
+#include "table/game_logic.h"
+
+#include <algorithm>
+
+#include "platform/instance.h"
+#include "presentation/sound_manager.h"
+#include "scoring/turn_end_manager.h"
+#include "table/deck_manager.h"
+#include "table/game_sequences.h"
+#include "table/peers.h"
+#include "table/rules.h"
+#include "table/table_events.h"
+#include "table/turn_manager.h"
+
+namespace table {
+
+using plat::Wait;
+
+GameLogic::~GameLogic() {
+  plat::ClearInstance(GetEngine(), this);
+}
+
+void GameLogic::Awake() {
+  plat::SetInstance(GetEngine(), this);
+  playerBoxList = {playerABox, playerBBox, playerCBox, playerDBox};
+}
+
+void GameLogic::GameControl() {
+  auto& engine = GetEngine();
+  auto& t = Trick(engine);
+  if (t.playCount != 3) return;
+  t.playCount = 0;
+  t.endTurnCount += 1;
+  t.lastWinner = t.highestPlayer;
+  PickWinnerCard();
+  if (auto& onTrick = Events(engine).onTrick) {
+    std::vector<std::string> codes;
+    for (auto* e : t.thrownCardList)
+      codes.push_back(e->Name());
+    // The leader sits three turns before the seat that played the fourth card.
+    int leader = Turn(engine).playerTurn;
+    for (int i = 0; i < 3; ++i) {
+      int before = 0;
+      while (NextSeat(before, Turn(engine).turnPath) != leader)
+        ++before;
+      leader = before;
+    }
+    onTrick(leader, codes, t.lastWinner.empty() ? -1 : t.lastWinner[0] - '0');
+  }
+  StartGameSequence(engine, TurnWinnerCards());
+}
+
+bool GameLogic::SpadesTurnResult() const {
+  auto& t = Trick(GetEngine());
+  if (t.chosenSuit == "S") return false;
+  for (auto* e : t.thrownCardList)
+    if (!e->Name().empty() && e->Name()[0] == 'S') return true;
+  return false;
+}
+
+void GameLogic::PickWinnerCard() {
+  auto& t = Trick(GetEngine());
+  char suit = SpadesTurnResult() ? 'S' : (t.chosenSuit.empty() ? '\0' : t.chosenSuit[0]);
+  t.winnerCard = MakeCode(suit, t.highest);
+  t.winnerCardObject = nullptr;
+  for (auto* e : t.thrownCardList)
+    if (e->Name() == t.winnerCard) {
+      t.winnerCardObject = e;
+      break;
+    }
+}
+
+plat::Task GameLogic::TurnWinnerCards() {
+  auto& engine = GetEngine();
+  auto& tweens = engine.Tweens();
+  auto& t = Trick(engine);
+  auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
+  co_await Wait{0.5};
+
+  int winner = t.lastWinner.empty() ? 0 : t.lastWinner[0] - '0';
+  peers::SetPlayerNilState(engine, winner);
+  StartGameSequence(engine, WinnerCardScaleAnim());
+  plat::Element* winnerCard = t.winnerCardObject;
+  for (auto* card : std::vector<plat::Element*>(t.thrownCardList)) {
+    co_await Wait{0.05};
+    t.collectedCardList.push_back(card);
+    if (card == winnerCard) {
+      card->SetAsLastSibling();
+    } else {
+      tweens.Move(card, winnerCard ? winnerCard->Position() : card->Position(), 0.2f)
+          ->SetEase(plat::Ease::OutBack);
+      if (sound) sound->GatheringCards();
+    }
+  }
+  auto& c = t.collectedCardList;
+  if (auto it = std::find(c.begin(), c.end(), winnerCard); it != c.end()) {
+    c.erase(it);
+    c.push_back(winnerCard);
+  }
+  co_await Wait{0.25};
+
+  plat::Element* box = playerBoxList[winner];
+  for (auto* card : std::vector<plat::Element*>(c)) {
+    tweens.Scale(card, 0.1f, 0.1f);
+    tweens.Move(card, box->Position(), 0.15f);
+    tweens.Fade(card, 0, 0.1f);
+    co_await Wait{0.05};
+  }
+  if (sound) sound->GottenBySound();
+  co_await Wait{0.1};
+
+  peers::ScoreAdjustment(engine, winner);
+  auto seq = tweens.MakeSequence();
+  seq->Append(tweens.Scale(box, 1.3f, 0.2f));
+  seq->Append(tweens.Scale(box, 1.1f, 0.25f));
+  seq->SetEase(plat::Ease::OutBounce);
+  // The next trick belongs to this game only: a new game begun meanwhile keeps its own turn.
+  std::uint64_t generation = GameGeneration(engine);
+  seq->OnComplete([this, generation] {
+    if (GameGeneration(GetEngine()) == generation) StartSmallTurn();
+  });
+}
+
+plat::Task GameLogic::WinnerCardScaleAnim() {
+  auto& tweens = GetEngine().Tweens();
+  co_await Wait{0.15};
+  plat::Element* card = Trick(GetEngine()).winnerCardObject;
+  if (!card) co_return;
+  auto seq = tweens.MakeSequence();
+  seq->Append(tweens.Scale(card, 0.9f, 0.1f));
+  seq->Append(tweens.Scale(card, 0.7f, 0.1f));
+}
+
+void GameLogic::StartSmallTurn() {
+  auto& engine = GetEngine();
+  auto& t = Trick(engine);
+  if (t.endTurnCount > 12) {
+    if (auto& onRoundEnd = Events(engine).onRoundEnd) onRoundEnd();
+    if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
+      StartGameSequence(engine, end->DeckEndPopup());
+    return;
+  }
+  ClearAllTurnList();
+  t.chosenSuit = "";
+  t.highest = 0;
+  t.playCount = 0;
+  Turn(engine).playerTurn = t.lastWinner.empty() ? 0 : t.lastWinner[0] - '0';
+  StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
+  t.lastWinner = "";
+}
+
+void GameLogic::ClearAllTurnList() {
+  auto& t = Trick(GetEngine());
+  t.thrownCardList.clear();
+  if (!t.collectedCardList.empty()) {
+    for (int i = 0; i < 4 && !t.collectedCardList.empty(); ++i) {
+      plat::Element* e = t.collectedCardList.front();
+      t.thrownCardRecords.push_back(e->Name());
+      e->Destroy();
+      t.collectedCardList.erase(t.collectedCardList.begin());
+    }
+  }
+}
+
+void GameLogic::DealCardsButton() {
+  auto& engine = GetEngine();
+  if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
+    end->StartSequence(end->DeckEndPopup());
+  auto& deck = plat::InstanceOf<DeckManager>(engine);
+  if (Trick(engine).gameEnd.empty())
+    deck.StartNewRound();
+  else
+    deck.StartNewGame();
+}
+
+}  // namespace table

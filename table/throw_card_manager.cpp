@@ -1,0 +1,189 @@
+#include "table/throw_card_manager.h"
+
+#include <algorithm>
+
+#include "bots/bot_manager.h"
+#include "platform/instance.h"
+#include "presentation/sound_manager.h"
+#include "presentation/spades_broken_manager.h"
+#include "profile/player_prefs.h"
+#include "table/alignment_manager.h"
+#include "table/card.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/game_sequences.h"
+#include "table/rules.h"
+#include "table/table_events.h"
+#include "table/turn_manager.h"
+
+namespace table {
+namespace {
+
+constexpr plat::Color kTrickShade = plat::Color::Grey(169.0f / 255.0f);
+
+// The trick as the pure rules see it, read from the table's bookkeeping.
+TrickState ReadTrick(plat::Engine& engine) {
+  auto& t = Trick(engine);
+  TrickState trick;
+  trick.chosenSuit = t.chosenSuit.empty() ? '\0' : t.chosenSuit[0];
+  trick.highest = t.highest;
+  for (auto* e : t.thrownCardList)
+    trick.played.push_back(e->Name());
+  return trick;
+}
+
+}  // namespace
+
+ThrowCardManager::~ThrowCardManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
+
+void ThrowCardManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
+
+void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
+  auto& engine = GetEngine();
+  auto& tweens = engine.Tweens();
+  auto& t = Trick(engine);
+  auto& deck = plat::InstanceOf<DeckManager>(engine);
+  const std::string code = pickedCard->Name();
+  CardColorChange(pickedCard);
+  SetSuit(code);
+  SetHighestSuit(code);
+
+  if (auto* card = pickedCard->GetComponent<Card>()) card->touchable = false;
+  auto& hand = Hands(engine).playerACards;
+  hand.erase(std::remove(hand.begin(), hand.end(), pickedCard), hand.end());
+  deck.RemoveFromSuits(pickedCard);
+  t.thrownCardList.push_back(pickedCard);
+  if (auto& onPlay = Events(engine).onPlay) onPlay(0, code);
+
+  tweens.Move(pickedCard, playerALocation->Position(), 0.3f);
+  tweens.Rotate(pickedCard, 0, 0.3f);
+  auto seq = tweens.MakeSequence();
+  seq->Append(tweens.Scale(pickedCard, 1.0f, 0.15f));
+  seq->Append(tweens.Scale(pickedCard, 0.6f, 0.15f));
+  plat::Element* mid = midCardLocation;
+  seq->OnComplete([pickedCard, mid] {
+    if (!pickedCard->IsDestroyed()) pickedCard->SetParent(mid, true);
+  });
+
+  auto& alignment = plat::InstanceOf<AlignmentManager>(engine);
+  alignment.chosenTypes.clear();
+  alignment.AlignPlayerContainer();
+  AfterCard(true);
+}
+
+void ThrowCardManager::BotThrowCard(const std::string& cardName,
+                                    std::vector<plat::Element*>& chosenList) {
+  auto& engine = GetEngine();
+  auto& tweens = engine.Tweens();
+  auto& t = Trick(engine);
+  PlayerPrefs prefs(engine.Store());
+  int index = engine.Rng().Range(0, static_cast<int>(chosenList.size()));
+  plat::Element* element = chosenList[index];
+  element->SetName(cardName);
+  element->SetSprite("Images/Cards/" + prefs.GetCardStyle() + "/" + cardName);
+
+  CardColorChange(element);
+  SetSuit(cardName);
+  SetHighestSuit(cardName);
+
+  int seat = Turn(engine).playerTurn;
+  plat::Element* targets[4] = {playerALocation, playerBLocation, playerCLocation, playerDLocation};
+  plat::Element* target = targets[std::clamp(seat, 0, 3)];
+
+  chosenList.erase(chosenList.begin() + index);
+  t.thrownCardList.push_back(element);
+  plat::InstanceOf<DeckManager>(engine).RemoveThrownCard(cardName);
+  if (auto& onPlay = Events(engine).onPlay) onPlay(seat, cardName);
+
+  element->SetParent(midCardLocation, true);
+  tweens.Move(element, target->Position(), 0.3f);
+  tweens.Rotate(element, 0, 0.3f);
+  auto seq = tweens.MakeSequence();
+  seq->Append(tweens.Scale(element, 1.0f, 0.15f));
+  seq->Append(tweens.Scale(element, seat == 2 ? 0.5f : 0.55f, 0.15f));
+
+  plat::InstanceOf<AlignmentManager>(engine).AlignOpponentContainer();
+  AfterCard(false);
+}
+
+void ThrowCardManager::AfterCard(bool seatA) {
+  auto& engine = GetEngine();
+  auto& t = Trick(engine);
+  auto& turn = plat::InstanceOf<TurnManager>(engine);
+  if (t.playCount == 0) {
+    const auto& last = t.thrownCardList.back()->Name();
+    if (SuitOf(last) == 'S' && !t.spadesBroken) BreakSpades();
+  } else {
+    SpadesBrokenControl();
+  }
+  if (t.playCount < 3) {
+    t.playCount += 1;
+    if (seatA) {
+      turn.PlayerTurnChanger();
+      turn.PlayerTurnControl();
+      plat::InstanceOf<bots::BotManager>(engine).BotPlay();
+    } else {
+      StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
+      turn.PlayerTurnChanger();
+    }
+  } else {
+    turn.KillTurnIndicators();
+    plat::InstanceOf<GameLogic>(engine).GameControl();
+  }
+  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine)) sound->ThrowingCard();
+}
+
+void ThrowCardManager::BreakSpades() {
+  auto& engine = GetEngine();
+  Trick(engine).spadesBroken = true;
+  if (auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine))
+    effect->StartSequence(effect->SpadesBrokenAnim());
+}
+
+void ThrowCardManager::SetSuit(const std::string& cardName) {
+  auto& t = Trick(GetEngine());
+  if (t.chosenSuit.empty()) t.chosenSuit = std::string(1, SuitOf(cardName));
+}
+
+void ThrowCardManager::SetHighestSuit(const std::string& cardName) {
+  auto& engine = GetEngine();
+  if (!TakesLead(ReadTrick(engine), cardName)) return;
+  auto& t = Trick(engine);
+  t.highest = RankOf(cardName);
+  t.highestPlayer = std::to_string(Turn(engine).playerTurn);
+}
+
+void ThrowCardManager::SpadesBrokenControl() {
+  auto& engine = GetEngine();
+  if (plat::InstanceOf<GameLogic>(engine).SpadesTurnResult() && !Trick(engine).spadesBroken)
+    BreakSpades();
+}
+
+void ThrowCardManager::CardColorChange(plat::Element* chosenCard) {
+  auto& engine = GetEngine();
+  auto& t = Trick(engine);
+  if (t.playCount == 0) return;
+  const std::string& code = chosenCard->Name();
+  char s = SuitOf(code);
+  char led = t.chosenSuit.empty() ? '\0' : t.chosenSuit[0];
+  if (s != led && s != 'S') {
+    chosenCard->SetImageColor(kTrickShade);
+    return;
+  }
+  if (TakesLead(ReadTrick(engine), code))
+    ColorChangeAction(chosenCard);
+  else
+    engine.Tweens().Color(chosenCard, kTrickShade, 0.2f);
+}
+
+void ThrowCardManager::ColorChangeAction(plat::Element* chosenCard) {
+  auto& tweens = GetEngine().Tweens();
+  for (auto* e : Trick(GetEngine()).thrownCardList)
+    tweens.Color(e, e == chosenCard ? plat::kWhite : kTrickShade, 0.2f);
+}
+
+}  // namespace table

@@ -1,0 +1,70 @@
+#include "table/turn_manager.h"
+
+#include "platform/instance.h"
+#include "table/rules.h"
+
+namespace table {
+
+TurnManager::~TurnManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
+
+void TurnManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+  turnIndicators = {playerAIndicator, playerBIndicator, playerCIndicator, playerDIndicator};
+}
+
+void TurnManager::PlayerTurnChanger() {
+  auto& turn = Turn(GetEngine());
+  turn.playerTurn = NextSeat(turn.playerTurn, turn.turnPath);
+}
+
+void TurnManager::PlayerTurnControl() {
+  auto& tweens = GetEngine().Tweens();
+  int current = Turn(GetEngine()).playerTurn;
+  for (int i = 0; i < static_cast<int>(turnIndicators.size()); ++i) {
+    plat::Element* indicator = turnIndicators[i];
+    if (!indicator) continue;
+    if (i == current) {
+      indicator->SetActive(true);
+      indicator->SetImageAlpha(0);
+      tweens.Fade(indicator, 1, 0.15f);
+      BounceAnim(indicator);
+    } else {
+      if (auto* arrow = indicator->Find("Arrow")) tweens.Fade(arrow, 0, 0.2f);
+      tweens.Fade(indicator, 0, 0.35f)->OnComplete([indicator] { indicator->SetActive(false); });
+    }
+  }
+}
+
+void TurnManager::KillTurnIndicators() {
+  auto& tweens = GetEngine().Tweens();
+  for (auto* indicator : turnIndicators) {
+    if (!indicator) continue;
+    tweens.Fade(indicator, 0, 0.35f)->OnComplete([indicator] { indicator->SetActive(false); });
+  }
+}
+
+void TurnManager::BounceAnim(plat::Element* chosenObject) {
+  auto& tweens = GetEngine().Tweens();
+  BounceAnimB(chosenObject);
+  auto seq = tweens.MakeSequence();
+  seq->Append(tweens.Scale(chosenObject, 1.1f, 0.2f));
+  seq->Append(tweens.Scale(chosenObject, 1.0f, 0.2f));
+}
+
+void TurnManager::BounceAnimB(plat::Element* chosenObject) {
+  auto& tweens = GetEngine().Tweens();
+  if (auto* point = chosenObject->Find("AnimPoint")) {
+    point->SetImageAlpha(1);
+    point->SetLocalScale(1);
+    tweens.Fade(point, 0, 0.3f);
+    tweens.Scale(point, 1.5f, 0.3f);
+  }
+  if (auto* arrow = chosenObject->Find("Arrow")) {
+    arrow->SetImageAlpha(0);
+    tweens.Fade(arrow, 1, 0.25f);
+  }
+}
+
+}  // namespace table
