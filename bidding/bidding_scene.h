@@ -5,7 +5,6 @@
 // Names of the elements that the bidding side of the table adds under the canvas, so that the
 // table scene, the headless runner and the tests can find them with Element::Find.
 namespace bidding_names {
-inline constexpr const char* kBiddingBlack = "BiddingBlack";
 inline constexpr const char* kBiddingPopup = "BiddingPopup";
 // Children of the popup: bid buttons are "BidButton0" .. "BidButton13" (each with a "Txt").
 inline constexpr const char* kBidButtonPrefix = "BidButton";
@@ -21,15 +20,21 @@ inline constexpr const char* kBidIndicatorPrefix = "BidIndicator";
 inline constexpr const char* kBidSuccessPrefix = "BidSuccess";
 inline constexpr const char* kNilMarkPrefix = "NilMark";
 inline constexpr const char* kNilFail = "NilFail";
-// The hand-layout popup shown before the very first game.
-inline constexpr const char* kAlignmentBlack = "AlignmentBlack";
-inline constexpr const char* kAlignmentPopup = "AlignmentPopup";
+// The minimal team scoreboard: "Scoreboard" with "TeamAScoreTxt", "TeamAPointTxt",
+// "TeamBScoreTxt" and "TeamBPointTxt".
+inline constexpr const char* kScoreboard = "Scoreboard";
 }  // namespace bidding_names
 
 // Makes every element of the bidding side (bidding popup with its fourteen bid buttons, hint and
 // confirm buttons, warning line and top icon; the four bid bubbles, bid indicators, success
 // marks, nil marks and failed-nil marks; the hand-layout popup) under the canvas, laid out for a
 // 1920x1080 canvas with seat A at the bottom, B on the left, C at the top and D on the right, and
-// adds BiddingManager, NilManager, ScoreManager, ScoreboardManager and AlignmentPopupManager to
-// the scene.
+// adds BiddingManager, NilManager, ScoreManager, ScoreboardManager and the binding of the
+// hand-layout popup to GeneralGameSettings to the scene. Call it after the table's own elements
+// so that the popups are drawn above the cards.
 void BuildBiddingElements(plat::Scene& scene, plat::Element* canvas);
+
+// Places the elements that sit at the sides of the table (seats B and D, the scoreboard) for a
+// canvas of the given width; the canvas is always 1080 units high. BuildBiddingElements calls it
+// with the engine's screen size; call it again when the screen changes.
+void LayoutBiddingElements(plat::Element* canvas, float canvasWidth);

@@ -134,7 +134,7 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
     if (sound) sound->ThrowingCard();
     hand[i]->SetSprite(back);
     tweens.MoveLocal(hand[i], {gapList[i], -heightList[i]}, 0.15f);
-    hand[i]->SetLocalRotation(angle - twistList[i]);
+    hand[i]->SetRotation(angle - twistList[i]);
     co_await Wait{0.05};
   }
   StartGameSequence(engine, FlipTheCard());
@@ -163,11 +163,11 @@ void AlignmentManager::PlaceOpponentCard(plat::Element* container, plat::Element
   const std::string& name = container->Name();
   if (name == "PlayerC" || name == "PlayerD") {
     card->SetLocalScale(plat::Vec2{1, 1});
-    card->SetLocalRotation(angle + t);
+    card->SetRotation(angle + t);
     GetEngine().Tweens().MoveLocal(card, {x, h}, duration);
   } else {
     card->SetLocalScale(plat::Vec2{1, -1});
-    card->SetLocalRotation(angle - t);
+    card->SetRotation(angle - t);
     GetEngine().Tweens().MoveLocal(card, {x, -h}, duration);
   }
 }
@@ -210,7 +210,7 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
       card->SetImageColor(plat::Color::Grey(playable ? 1.0f : 129.0f / 255.0f));
     }
     engine.Tweens().MoveLocal(card, {gap[i], -height[i]}, 0.2f);
-    card->SetLocalRotation(-twist[i]);
+    card->SetRotation(-twist[i]);
   }
 }
 

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   written += art::WriteLaunch(root);
   written += art::WriteGameUi(root);
   written += art::WriteMenus(root);
-  // AVATARS
+  written += art::WriteAvatars(root);
   // SOUNDS
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
   return art::AnySaveFailed() ? 1 : 0;

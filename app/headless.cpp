@@ -1,0 +1,207 @@
+#include "app/headless.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "profile/player_prefs.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/game_scene.h"
+#include "table/seat_a_player.h"
+#include "table/table_events.h"
+#include "table/turn_manager.h"
+
+namespace app {
+namespace {
+
+struct Options {
+  long rounds = 1;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  std::string mode = "team";
+  int length = 0;
+  std::string turnPath = "clock";
+  std::string difficulty = "relax";
+  std::string events;
+  bool noSkip = false;
+};
+
+int Fail(const std::string& message) {
+  std::cerr << "spades: " << message << "\n";
+  return 2;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+// Reads the options after --headless; returns an error message, or "" when they are good.
+std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") continue;
+    if (a == "--no-skip") {
+      o.noSkip = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return "option " + a + " needs a value";
+    const std::string& v = args[++i];
+    if (a == "--rounds") {
+      if (!ParseNumber(v, o.rounds) || o.rounds < 1) return "bad value for --rounds: " + v;
+    } else if (a == "--seed") {
+      if (!ParseNumber(v, o.seed)) return "bad value for --seed: " + v;
+    } else if (a == "--data-dir") {
+      o.dataDir = v;
+    } else if (a == "--mode") {
+      if (v != "team" && v != "solo") return "bad value for --mode: " + v;
+      o.mode = v;
+    } else if (a == "--length") {
+      if (v != "0" && v != "1") return "bad value for --length: " + v;
+      o.length = v == "1";
+    } else if (a == "--turn-path") {
+      if (v != "clock" && v != "anticlock") return "bad value for --turn-path: " + v;
+      o.turnPath = v;
+    } else if (a == "--difficulty") {
+      if (v != "relax" && v != "competative") return "bad value for --difficulty: " + v;
+      o.difficulty = v;
+    } else if (a == "--events") {
+      o.events = v;
+    } else {
+      return "unknown option " + a;
+    }
+  }
+  return "";
+}
+
+std::string Quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
+std::string CodeList(const std::vector<std::string>& codes) {
+  std::string out = "[";
+  for (size_t i = 0; i < codes.size(); ++i)
+    out += (i ? "," : "") + Quoted(codes[i]);
+  return out + "]";
+}
+
+}  // namespace
+
+int RunHeadless(const std::vector<std::string>& args) {
+  Options o;
+  if (auto error = ParseOptions(args, o); !error.empty()) return Fail(error);
+
+  plat::EngineConfig config;
+  config.seed = o.seed;
+  if (!o.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataDir, ec);
+    auto probe = std::filesystem::path(o.dataDir) / ".write-test";
+    std::ofstream test(probe);
+    if (ec || !test) return Fail("cannot write to the data folder " + o.dataDir);
+    test.close();
+    std::filesystem::remove(probe, ec);
+  }
+  std::FILE* events = nullptr;
+  if (!o.events.empty()) {
+    events = std::fopen(o.events.c_str(), "w");
+    if (!events) return Fail("cannot write the event file " + o.events);
+  }
+  auto engine = std::make_unique<plat::Engine>(std::move(config));
+  if (!o.dataDir.empty()) {
+    engine->ReplaceStore(plat::SettingsStore::OpenFile(
+        std::filesystem::path(o.dataDir) / "settings.db", &engine->Log()));
+    if (engine->Store().Degraded())
+      std::cerr << "spades: the settings store is in memory: " << engine->Store().Problem() << "\n";
+  }
+
+  PlayerPrefs prefs(engine->Store());
+  prefs.SetGameType(o.mode);
+  prefs.SetGameLenght(o.length);
+  prefs.SetGameFlow(o.turnPath);
+  presentation::Settings(*engine).gameDiff = o.difficulty;
+
+  long game = 0, round = 0, trick = 0, roundsDone = 0;
+  bool roundOver = false;
+  auto emit = [&](const std::string& line) {
+    if (events) std::fputs((line + "\n").c_str(), events);
+  };
+  auto head = [&](const char* kind) {
+    return std::string("{\"event\":\"") + kind + "\",\"game\":" + std::to_string(game) +
+           ",\"round\":" + std::to_string(round);
+  };
+  auto& ev = table::Events(*engine);
+  ev.onDeal = [&](int chosenPick, const std::array<std::vector<std::string>, 4>& hands) {
+    if (table::Trick(*engine).endRoundCount == 0 && round == 0) {
+      game += 1;
+      auto& s = presentation::Settings(*engine);
+      emit("{\"event\":\"game\",\"game\":" + std::to_string(game) +
+           ",\"mode\":" + Quoted(s.gameMode) + ",\"difficulty\":" + Quoted(s.gameDiff) +
+           ",\"length\":" + std::to_string(s.chosenScore) +
+           ",\"turnPath\":" + Quoted(table::Turn(*engine).turnPath) +
+           ",\"firstSeat\":" + std::to_string(table::Turn(*engine).playerTurn) + "}");
+    }
+    round += 1;
+    trick = 0;
+    emit(head("deal") + ",\"chosenPick\":" + std::to_string(chosenPick) + ",\"hands\":[" +
+         CodeList(hands[0]) + "," + CodeList(hands[1]) + "," + CodeList(hands[2]) + "," +
+         CodeList(hands[3]) + "]}");
+  };
+  ev.onBid = [&](int seat, int bid) {
+    emit(head("bid") + ",\"seat\":" + std::to_string(seat) + ",\"bid\":" + std::to_string(bid) +
+         "}");
+  };
+  ev.onPlay = [&](int seat, const std::string& card) {
+    if (table::Trick(*engine).playCount == 0) trick += 1;
+    emit(head("play") + ",\"trick\":" + std::to_string(trick) +
+         ",\"seat\":" + std::to_string(seat) + ",\"card\":" + Quoted(card) + "}");
+  };
+  ev.onTrick = [&](int leader, const std::vector<std::string>& cards, int winner) {
+    emit(head("trick") + ",\"trick\":" + std::to_string(trick) +
+         ",\"leader\":" + std::to_string(leader) + ",\"cards\":" + CodeList(cards) +
+         ",\"winner\":" + std::to_string(winner) + "}");
+  };
+  ev.onRoundEnd = [&] { roundOver = true; };
+
+  engine->RegisterScene("Game", BuildGameScene);
+  engine->LoadScene("Game");
+  table::SeatAPlayer player(*engine);
+
+  double stallAt = engine->Now() + 600;
+  while (roundsDone < o.rounds) {
+    if (roundOver) {
+      roundOver = false;
+      roundsDone += 1;
+      stallAt = engine->Now() + 600;
+      if (roundsDone >= o.rounds) break;
+      plat::InstanceOf<table::GameLogic>(*engine).DealCardsButton();
+    }
+    if (!table::StepTable(*engine, !o.noSkip)) {
+      if (player.Act()) continue;
+      std::cerr << "spades: the table waits for input that the runner cannot give\n";
+      if (events) std::fclose(events);
+      return 1;
+    }
+    player.Act();
+    if (engine->Now() > stallAt) {
+      std::cerr << "spades: no round ended within 600 s of play\n";
+      if (events) std::fclose(events);
+      return 1;
+    }
+  }
+  if (events) std::fclose(events);
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine.h"
+
+namespace scoring {
+class ScoreManager;
+}
+
+namespace bidding {
+
+// Shows a nil mark at every seat that bid nil, turns it into a failed nil when that seat wins a
+// trick, and answers whether a seat's or a team's nil has failed. The nil state itself follows
+// from the bids and trick counts of ScoreManager.
+class NilManager : public plat::Behaviour {
+ public:
+  explicit NilManager(plat::Scene& scene);
+  ~NilManager() override;
+  void Awake() override;
+  void Start() override;
+
+  // Scene elements: the nil marks (each with a child text "Txt") and the failed-nil marks.
+  plat::Element* playerANil = nullptr;
+  plat::Element* playerBNil = nullptr;
+  plat::Element* playerCNil = nullptr;
+  plat::Element* playerDNil = nullptr;
+  plat::Element* playerAFail = nullptr;
+  plat::Element* playerBFail = nullptr;
+  plat::Element* playerCFail = nullptr;
+  plat::Element* playerDFail = nullptr;
+  // The marks above in seat order A, B, C, D; built when the scene starts.
+  std::array<plat::Element*, 4> nilList{};
+  std::array<plat::Element*, 4> nilFailList{};
+
+  // Shows the nil mark of a seat that has just declared nil, with "+" and the nil value.
+  void ActivatePlayerNil(int chosenPlayer);
+  // Called with a trick winner before the trick is counted: fails the seat's nil if it bid nil,
+  // and in a team game takes the nil off the team's shown total on its first trick.
+  void SetPlayerNilState(int chosenPlayer);
+  // Turns a seat's nil mark into a failed one, once per round.
+  void FailPlayerNil(int chosenPlayer);
+  // Hides the four nil marks.
+  void RemoveAllNils();
+  // True when the seat bid nil and has taken at least one trick.
+  bool CheckPlayerNilState(int chosenPlayer) const;
+  // True when neither seat A nor seat C has a failed nil.
+  bool NilCheckTeamA() const;
+  // True when neither seat B nor seat D has a failed nil.
+  bool NilCheckTeamB() const;
+
+ private:
+  void BuildLists();
+  int NilValue() const;
+  scoring::ScoreManager* Scores() const;
+};
+
+}  // namespace bidding

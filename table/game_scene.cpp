@@ -1,0 +1,177 @@
+#include "table/game_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bots/bot_manager.h"
+#include "presentation/general_game_settings.h"
+#include "presentation/in_game_player_info.h"
+#include "presentation/smile_manager.h"
+#include "presentation/sound_manager.h"
+#include "presentation/spades_broken_manager.h"
+#include "presentation/theme_manager.h"
+#include "profile/game_stats_manager.h"
+#include "profile/player_prefs_manager.h"
+#include "profile/player_profile_manager.h"
+#include "progress/goals_manager.h"
+#include "scoring/turn_end_manager.h"
+#include "services/ads_manager.h"
+#include "table/alignment_manager.h"
+#include "table/card.h"
+#include "table/deal_manager.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/throw_card_manager.h"
+#include "table/turn_manager.h"
+
+#if __has_include("bidding/bidding_manager.h")
+#include "bidding/bidding_scene.h"
+#define TABLE_HAS_BIDDING 1
+#endif
+
+using namespace table;
+
+namespace table {
+namespace {
+
+// The size of a card on the table; the art is drawn at 240x336.
+constexpr plat::Vec2 kCardSize{150, 210};
+
+plat::Element* Add(plat::Element* parent, const char* name, plat::Vec2 pos, plat::Vec2 size,
+                   const char* sprite = nullptr) {
+  plat::Element* e = parent->AddChild(name);
+  e->SetLocalPosition(pos);
+  e->SetSize(size);
+  if (sprite) e->SetSprite(sprite);
+  return e;
+}
+
+// A seat's turn indicator: a glow with an arrow pointing at the seat and a ripple behind it.
+plat::Element* AddIndicator(plat::Element* canvas, const char* name, plat::Vec2 pos,
+                            float arrowDegrees) {
+  plat::Element* e = Add(canvas, name, pos, {120, 120}, "Images/UI/TurnGlow");
+  Add(e, "AnimPoint", {0, 0}, {120, 120}, "Images/UI/TurnRipple");
+  plat::Element* arrow = Add(e, "Arrow", {0, 0}, {70, 70}, "Images/UI/TurnArrow");
+  arrow->SetLocalRotation(arrowDegrees);
+  e->SetActive(false);
+  return e;
+}
+
+}  // namespace
+}  // namespace table
+
+void BuildGameScene(plat::Scene& scene) {
+  plat::Element* canvas = scene.Root();
+  plat::Vec2 screen = scene.GetEngine().ScreenSize();
+  // The canvas is 1080 high and as wide as the screen: seats B and D are anchored to the sides,
+  // A and C to the bottom and top, so the table works from 4:3 (1440 wide) to 21:9 (2520 wide).
+  float halfW = std::max(screen.x, 1440.0f) / 2;
+  float halfH = 540;
+
+  plat::Element* bg = Add(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
+
+  // Hands. The bots' containers are turned to their side of the table.
+  plat::Element* handA = Add(canvas, "PlayerA", {0, -halfH + 150}, {1100, kCardSize.y});
+  plat::Element* handB = Add(canvas, "PlayerB", {-halfW + 110, 40}, {600, kCardSize.y});
+  handB->SetLocalRotation(270);
+  plat::Element* handC = Add(canvas, "PlayerC", {0, halfH - 90}, {600, kCardSize.y});
+  plat::Element* handD = Add(canvas, "PlayerD", {halfW - 110, 40}, {600, kCardSize.y});
+  handD->SetLocalRotation(270);
+
+  // Where played cards land, and their common parent in the middle of the table.
+  plat::Element* mid = Add(canvas, "MidCardLocation", {0, 40}, {10, 10});
+  plat::Element* locA = Add(canvas, "PlayerALocation", {0, -90}, {10, 10});
+  plat::Element* locB = Add(canvas, "PlayerBLocation", {-170, 40}, {10, 10});
+  plat::Element* locC = Add(canvas, "PlayerCLocation", {0, 160}, {10, 10});
+  plat::Element* locD = Add(canvas, "PlayerDLocation", {170, 40}, {10, 10});
+
+  // Trick boxes: won tricks fly to them, next to each seat.
+  plat::Element* boxA =
+      Add(canvas, "PlayerABox", {-420, -halfH + 90}, {90, 90}, "Images/UI/TrickBox");
+  plat::Element* boxB =
+      Add(canvas, "PlayerBBox", {-halfW + 110, -300}, {90, 90}, "Images/UI/TrickBox");
+  plat::Element* boxC =
+      Add(canvas, "PlayerCBox", {420, halfH - 90}, {90, 90}, "Images/UI/TrickBox");
+  plat::Element* boxD =
+      Add(canvas, "PlayerDBox", {halfW - 110, -300}, {90, 90}, "Images/UI/TrickBox");
+  for (auto* box : {boxA, boxB, boxC, boxD})
+    box->SetLocalScale(1.1f);
+
+  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {0, -halfH + 290}, 270);
+  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 260, 40}, 180);
+  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 90);
+  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 260, 40}, 0);
+
+  // Cards are made from a hidden template at the deck spot and parked under the card holder.
+  plat::Element* holder = Add(canvas, "CardHolder", {0, 0}, {10, 10});
+  plat::Element* deckSpot = Add(canvas, "DeckSpot", {0, 40}, {10, 10});
+  plat::Element* cardTemplate = Add(canvas, "CardTemplate", {0, 0}, kCardSize);
+  cardTemplate->AddComponent<Card>();
+  cardTemplate->SetActive(false);
+
+  // The end-of-round popup (filled by the round's scoring) and the new-game popup.
+  plat::Element* endBlack = Add(canvas, "DeckEndBlack", {0, 0}, {screen.x, 1080});
+  endBlack->SetImageColor({0, 0, 0, 0.6f});
+  endBlack->SetActive(false);
+  plat::Element* endPopup = Add(canvas, "DeckEndPopup", {0, 0}, {700, 500}, "Images/UI/Popup");
+  endPopup->SetActive(false);
+  plat::Element* newBlack = Add(canvas, "NewGameBlack", {0, 0}, {screen.x, 1080});
+  newBlack->SetImageColor({0, 0, 0, 0.6f});
+  newBlack->SetActive(false);
+  plat::Element* newPopup = Add(canvas, "NewGamePopup", {0, 0}, {700, 500}, "Images/UI/Popup");
+  newPopup->SetActive(false);
+  plat::Element* newClose = Add(newPopup, "CloseButton", {320, 220}, {80, 80}, "Images/UI/Close");
+
+#ifdef TABLE_HAS_BIDDING
+  BuildBiddingElements(scene, canvas);
+#endif
+
+  scene.AddManager<PlayerPrefsManager>();
+  scene.AddManager<PlayerProfileManager>();
+  scene.AddManager<profile::GameStatsManager>();
+  auto& settings = scene.AddManager<presentation::GeneralGameSettings>();
+  settings.newGameBlack = newBlack;
+  settings.newGamePopup = newPopup;
+  settings.newCloseButton = newClose;
+  if (auto* p = canvas->Find("AlignmentPopup")) settings.alignmentPopup = p;
+  if (auto* p = canvas->Find("AlignmentBlack")) settings.alignmentBlack = p;
+
+  scene.AddManager<DealManager>();
+  auto& deck = scene.AddManager<DeckManager>();
+  deck.cards = cardTemplate;
+  deck.cardHolder = holder;
+  deck.self = deckSpot;
+  auto& turn = scene.AddManager<TurnManager>();
+  turn.playerAIndicator = indA;
+  turn.playerBIndicator = indB;
+  turn.playerCIndicator = indC;
+  turn.playerDIndicator = indD;
+  auto& logic = scene.AddManager<GameLogic>();
+  logic.playerABox = boxA;
+  logic.playerBBox = boxB;
+  logic.playerCBox = boxC;
+  logic.playerDBox = boxD;
+  auto& thrower = scene.AddManager<ThrowCardManager>();
+  thrower.playerALocation = locA;
+  thrower.playerBLocation = locB;
+  thrower.playerCLocation = locC;
+  thrower.playerDLocation = locD;
+  thrower.midCardLocation = mid;
+  auto& align = scene.AddManager<AlignmentManager>();
+  align.playerAContainer = handA;
+  align.playerBContainer = handB;
+  align.playerCContainer = handC;
+  align.playerDContainer = handD;
+  scene.AddManager<bots::BotManager>();
+
+  scene.AddManager<presentation::SoundManager>();
+  scene.AddManager<presentation::SpadesBrokenManager>();
+  scene.AddManager<presentation::ThemeManager>().gameBg = bg;
+  scene.AddManager<presentation::InGamePlayerInfo>();
+  scene.AddManager<presentation::SmileManager>();
+  scene.AddManager<progress::GoalsManager>();
+  scene.AddManager<services::AdsManager>();
+  auto& end = scene.AddManager<scoring::TurnEndManager>();
+  end.deckEndPopup = endPopup;
+  end.deckEndBlack = endBlack;
+}

@@ -1,0 +1,110 @@
+#include "table/seat_a_player.h"
+
+#include <cmath>
+#include <string>
+
+#include "bots/bot_manager.h"
+#include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "table/card.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/peers.h"
+#include "table/table_events.h"
+#include "table/turn_manager.h"
+
+namespace table {
+namespace {
+
+bool Pressable(plat::Element* e) {
+  return e && e->ActiveInHierarchy() && e->Interactable();
+}
+
+}  // namespace
+
+bool SeatAPlayer::Act() {
+  WatchBids();
+  return AnswerLayoutPopup() || Bid() || Play();
+}
+
+void SeatAPlayer::WatchBids() {
+  auto* root = engine_.CurrentScene() ? engine_.CurrentScene()->Root() : nullptr;
+  if (!root) return;
+  static constexpr const char* kBubbles[4] = {"BidBubbleA", "BidBubbleB", "BidBubbleC",
+                                              "BidBubbleD"};
+  bool anyShown = false;
+  for (int seat = 0; seat < 4; ++seat) {
+    plat::Element* bubble = root->Find(kBubbles[seat]);
+    bool shown = bubble && bubble->ActiveSelf();
+    anyShown |= shown;
+    if (shown && !reported_[seat]) {
+      reported_[seat] = true;
+      if (auto& onBid = Events(engine_).onBid) onBid(seat, peers::Bids(engine_)[seat]);
+    }
+  }
+  // Once the bubbles have popped away, the next bidding may report every seat again.
+  if (!anyShown && reported_[0] && reported_[1] && reported_[2] && reported_[3]) reported_ = {};
+}
+
+bool SeatAPlayer::AnswerLayoutPopup() {
+  auto* settings = plat::FindInstance<presentation::GeneralGameSettings>(engine_);
+  if (!settings) return false;
+  if (Pressable(settings->sortingLow)) return settings->sortingLow->Click();
+  if (Pressable(settings->alignmentTwo)) return settings->alignmentTwo->Click();
+  return false;
+}
+
+bool SeatAPlayer::Bid() {
+  if (!popup_) {
+    auto* root = engine_.CurrentScene() ? engine_.CurrentScene()->Root() : nullptr;
+    popup_ = root ? root->Find("BiddingPopup") : nullptr;
+    if (!popup_) return false;
+  }
+  plat::Element* confirm = popup_->Find("ConfirmButton");
+  if (!popup_->ActiveInHierarchy() || !Pressable(confirm)) return false;
+  plat::Element* hint = popup_->Find("HintButton");
+  if (Pressable(hint)) hint->Click();
+  int bid = peers::Bids(engine_)[0];
+  plat::Element* chosen = popup_->Find("BidButton" + std::to_string(bid));
+  if (!Pressable(chosen)) {
+    for (int b = 13; b >= 0; --b) {
+      plat::Element* button = popup_->Find("BidButton" + std::to_string(b));
+      if (Pressable(button)) {
+        button->Click();
+        // A touch ignored by the button protector is tried again on a later frame.
+        if (peers::Bids(engine_)[0] != b) return true;
+        break;
+      }
+    }
+  }
+  confirm->Click();
+  return true;
+}
+
+bool SeatAPlayer::Play() {
+  if (Turn(engine_).playerTurn != 0) return false;
+  auto& hand = Hands(engine_).playerACards;
+  bool any = false;
+  for (auto* e : hand)
+    if (auto* c = e->GetComponent<Card>(); c && c->touchable) any = true;
+  if (!any) return false;
+  std::string code = bots::BotManager::ChooseCard(engine_, 0);
+  decisions_ += 1;
+  for (auto* e : hand)
+    if (e->Name() == code) return e->Touch();
+  return false;
+}
+
+bool StepTable(plat::Engine& engine, bool skip) {
+  const double frame = plat::Engine::kFrameTime;
+  if (skip) {
+    double wake = engine.NextWake();
+    if (std::isinf(wake)) return false;
+    double gap = wake - engine.Now();
+    if (gap > 2 * frame) engine.AdvanceSkipping(std::floor(gap / frame - 1) * frame);
+  }
+  engine.Frame();
+  return true;
+}
+
+}  // namespace table

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine.h"
+
+namespace table {
+
+// Plays seat A without a person: it answers the first-start hand-layout choice, bids the hint
+// (or the highest bid the popup allows when the hint is disabled) through the popup's own
+// buttons, and plays by the bot card procedure as a bot whose partner is seat C. It also reports
+// each declared bid to the table's observers, as it sees the bid bubbles appear.
+class SeatAPlayer {
+ public:
+  explicit SeatAPlayer(plat::Engine& engine) : engine_(engine) {}
+  // Looks at the table after a frame and acts where a player would. Returns whether it acted.
+  bool Act();
+  // Bot card decisions made for seat A so far.
+  long Decisions() const { return decisions_; }
+
+ private:
+  bool AnswerLayoutPopup();
+  bool Bid();
+  bool Play();
+  void WatchBids();
+
+  plat::Engine& engine_;
+  std::array<bool, 4> reported_{};
+  int dealSeen_ = -1;
+  long decisions_ = 0;
+  plat::Element* popup_ = nullptr;
+};
+
+// Runs the table on by one frame, or, when skipping, jumps over the frames in which nothing can
+// happen first. Returns false when nothing will ever happen without input.
+bool StepTable(plat::Engine& engine, bool skip);
+
+}  // namespace table
