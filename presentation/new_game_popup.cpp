@@ -42,7 +42,8 @@ void NewGamePopupContent(GeneralGameSettings& settings) {
   auto& engine = settings.GetEngine();
   PlayerPrefs prefs(engine.Store());
   if (settings.gameTypeTitle)
-    settings.gameTypeTitle->SetText(NewGameTitle(prefs.GetGameType(), Settings(engine).chosenScore));
+    settings.gameTypeTitle->SetText(
+        NewGameTitle(prefs.GetGameType(), Settings(engine).chosenScore));
   SetShown(settings.warningSection, prefs.GetLastGame() == "started");
 }
 

@@ -22,7 +22,8 @@ plat::SequenceRef PopupBounce(plat::Engine& engine, plat::Element* popup, plat::
   engine.Tweens().Kill(popup);
   auto& tweens = engine.Tweens();
   auto seq = tweens.MakeSequence();
-  for (float s : scales) seq->Append(tweens.Scale(popup, s, 0.2f));
+  for (float s : scales)
+    seq->Append(tweens.Scale(popup, s, 0.2f));
   return seq;
 }
 
@@ -35,7 +36,9 @@ plat::Task PopupShrink(plat::Element* popup, plat::Element* backdrop) {
   SetShown(backdrop, false);
 }
 
-bool Showing(const plat::Element* popup) { return popup != nullptr && popup->ActiveInHierarchy(); }
+bool Showing(const plat::Element* popup) {
+  return popup != nullptr && popup->ActiveInHierarchy();
+}
 
 void SetShown(plat::Element* element, bool shown) {
   if (element) element->SetActive(shown);

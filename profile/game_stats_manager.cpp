@@ -11,7 +11,9 @@ namespace profile {
 
 using plat::Wait;
 
-GameStatsManager::~GameStatsManager() { plat::ClearInstance(GetEngine(), this); }
+GameStatsManager::~GameStatsManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
 
 void GameStatsManager::Awake() {
   plat::SetInstance(GetEngine(), this);
@@ -136,7 +138,9 @@ void GameStatsManager::SetLastMatchesStart() {
   lastMatches = profile::SetLastMatchesStart(PlayerPrefs(GetEngine().Store()).GetLastMatches());
 }
 
-void GameStatsManager::StatisticToggle() { StartSequence(StatisticPopupToggle()); }
+void GameStatsManager::StatisticToggle() {
+  StartSequence(StatisticPopupToggle());
+}
 
 plat::Task GameStatsManager::StatisticPopupToggle() {
   if (!statsPopup) co_return;

@@ -18,9 +18,13 @@ void RaiseLevel(plat::Engine& engine) {
   PlayerPrefs(engine.Store()).SetPreviousLevel(level);
 }
 
-LevelManager::~LevelManager() { plat::ClearInstance(GetEngine(), this); }
+LevelManager::~LevelManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
 
-void LevelManager::Awake() { plat::SetInstance(GetEngine(), this); }
+void LevelManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
 
 void LevelManager::Start() {
   Level(GetEngine()).previousLevel = PlayerPrefs(GetEngine().Store()).GetPreviousLevel();
@@ -30,7 +34,9 @@ std::int64_t LevelManager::CalculateLevelScore(int chosenScore) const {
   return profile::CalculateLevelScore(chosenScore);
 }
 
-void LevelManager::IncreaseTheLevel() { RaiseLevel(GetEngine()); }
+void LevelManager::IncreaseTheLevel() {
+  RaiseLevel(GetEngine());
+}
 
 plat::Task LevelManager::LevelUpToggle(int currentLevel) {
   if (!levelPopup) co_return;
@@ -71,8 +77,8 @@ plat::Task LevelManager::LevelUpContentAnim() {
   if (closeButton) closeButton->SetInteractable(false);
   presentation::SetShown(confetti, false);
   presentation::SetShown(particleA, false);
-  for (auto* e : {ribbon, levelBurst, levelTxt, levelSubTxt, titleTxt, titleSubTxt, levelCrown,
-                  levelUpBg})
+  for (auto* e :
+       {ribbon, levelBurst, levelTxt, levelSubTxt, titleTxt, titleSubTxt, levelCrown, levelUpBg})
     if (e) e->SetLocalScale(0);
   co_await Wait{0.5};
   LevelUpMaterialAnim(levelUpBg);

@@ -7,9 +7,13 @@ namespace scoring {
 
 using plat::Wait;
 
-EndGameManager::~EndGameManager() { plat::ClearInstance(GetEngine(), this); }
+EndGameManager::~EndGameManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
 
-void EndGameManager::Awake() { plat::SetInstance(GetEngine(), this); }
+void EndGameManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
 
 void EndGameManager::BurstAnim() {
   if (burstStarted_) return;

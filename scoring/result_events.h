@@ -10,13 +10,13 @@ namespace scoring {
 
 // What one round end scored and decided, as the end-of-round popup filled it.
 struct RoundReport {
-  std::string gameMode;              // "team" or "solo"
-  int round = 0;                     // the round's number in its game, from 1
-  std::vector<int> bids;             // seats A..D, 0 a nil
-  std::vector<int> tricks;           // seats A..D
-  std::vector<int> roundScores;      // teams A, B in a team game; seats A..D in a solo game
-  std::vector<int> totals;           // the totals after the round, in the same order
-  std::string gameEnd;               // "", "win" or "lose"
+  std::string gameMode;          // "team" or "solo"
+  int round = 0;                 // the round's number in its game, from 1
+  std::vector<int> bids;         // seats A..D, 0 a nil
+  std::vector<int> tricks;       // seats A..D
+  std::vector<int> roundScores;  // teams A, B in a team game; seats A..D in a solo game
+  std::vector<int> totals;       // the totals after the round, in the same order
+  std::string gameEnd;           // "", "win" or "lose"
 };
 
 // Observers of the round ends and game results: the headless runner writes its event log from
@@ -30,6 +30,8 @@ struct ResultEvents {
 };
 
 // The observers of an engine's round ends.
-inline ResultEvents& Results(plat::Engine& engine) { return engine.Global<ResultEvents>(); }
+inline ResultEvents& Results(plat::Engine& engine) {
+  return engine.Global<ResultEvents>();
+}
 
 }  // namespace scoring

@@ -12,14 +12,20 @@ namespace scoring {
 using plat::Wait;
 
 namespace {
-bool SoloGame(plat::Engine& engine) { return presentation::Settings(engine).gameMode == "solo"; }
+bool SoloGame(plat::Engine& engine) {
+  return presentation::Settings(engine).gameMode == "solo";
+}
 }  // namespace
 
 ScoreboardManager::ScoreboardManager(plat::Scene& scene) : plat::Behaviour(scene) {}
 
-ScoreboardManager::~ScoreboardManager() { plat::ClearInstance(GetEngine(), this); }
+ScoreboardManager::~ScoreboardManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
 
-void ScoreboardManager::Awake() { plat::SetInstance(GetEngine(), this); }
+void ScoreboardManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
 
 bool ScoreboardManager::TallScreen() const {
   plat::Vec2 screen = GetEngine().ScreenSize();
@@ -48,7 +54,8 @@ void ScoreboardManager::NewGameScoreboard() {
   ScoreState s = ReadScores(engine);
   if (!SoloGame(engine)) {
     presentation::SetShown(scoreboardContainer, true);
-    for (auto* box : playerContainer) presentation::SetShown(box, false);
+    for (auto* box : playerContainer)
+      presentation::SetShown(box, false);
     StartSequence(TeamBoxAnim());
     presentation::SetShown(teamATick, false);
     presentation::SetShown(teamBTick, false);
@@ -62,9 +69,11 @@ void ScoreboardManager::NewGameScoreboard() {
     return;
   }
   presentation::SetShown(scoreboardContainer, false);
-  for (auto* box : playerContainer) presentation::SetShown(box, true);
+  for (auto* box : playerContainer)
+    presentation::SetShown(box, true);
   StartSequence(SeatBoxAnim());
-  for (int seat = 0; seat < 4; ++seat) ShowScore(playerTxt[seat], SeatScore(s, seat));
+  for (int seat = 0; seat < 4; ++seat)
+    ShowScore(playerTxt[seat], SeatScore(s, seat));
 }
 
 plat::Task ScoreboardManager::TeamBoxAnim() {
@@ -169,8 +178,8 @@ void ScoreboardManager::ScaleItemToScreen() {
     plat::Element* button;
     float worldX;
   };
-  for (Place p : {Place{playButton, -5.8f}, Place{statsButton, -4.3f},
-                  Place{settingsButton, 5.8f}, Place{goalsButton, 4.3f}}) {
+  for (Place p : {Place{playButton, -5.8f}, Place{statsButton, -4.3f}, Place{settingsButton, 5.8f},
+                  Place{goalsButton, 4.3f}}) {
     if (!p.button) continue;
     p.button->SetLocalScale(0.7f);
     p.button->SetPosition({p.worldX * kCanvasPerWorldUnit, p.button->Position().y});

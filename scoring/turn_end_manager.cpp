@@ -40,9 +40,13 @@ void ShowTotal(plat::Element* text, int total) {
 
 }  // namespace
 
-TurnEndManager::~TurnEndManager() { plat::ClearInstance(GetEngine(), this); }
+TurnEndManager::~TurnEndManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
 
-void TurnEndManager::Awake() { plat::SetInstance(GetEngine(), this); }
+void TurnEndManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
 
 plat::Task TurnEndManager::DeckEndPopup() {
   if (!endTurnPopup) co_return;
@@ -55,7 +59,8 @@ plat::Task TurnEndManager::DeckEndPopup() {
   table::Trick(engine).endRoundCount += 1;
   presentation::SetShown(endTurnBlack, true);
   endTurnPopup->SetActive(true);
-  for (auto* icon : {topTitleIcon, downTitleIcon}) presentation::SetShown(icon, false);
+  for (auto* icon : {topTitleIcon, downTitleIcon})
+    presentation::SetShown(icon, false);
   endTurnPopup->SetLocalScale(0);
   KillAlNilStates();
   DeckEndPopupContent();
@@ -244,10 +249,9 @@ void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScor
 void TurnEndManager::CalculateGameStateTeam() {
   auto& engine = GetEngine();
   ScoreState s = ReadScores(engine);
-  GameDecision d =
-      scoring::CalculateGameStateTeam(s.teamAScore, s.teamBScore,
-                                      presentation::Settings(engine).chosenScore,
-                                      PlayerPrefs(engine.Store()).GetMercyRule());
+  GameDecision d = scoring::CalculateGameStateTeam(s.teamAScore, s.teamBScore,
+                                                   presentation::Settings(engine).chosenScore,
+                                                   PlayerPrefs(engine.Store()).GetMercyRule());
   soloWinner = -1;
   RecordResult(d.gameEnd, roundScores_[0]);
   if (d.gameEnd.empty()) RoundTitleAnim();
@@ -282,7 +286,8 @@ void TurnEndManager::EndGameLevelCheck() {
   auto& engine = GetEngine();
   auto& stats = profile::Stats(engine);
   if (finalButton) finalButton->SetInteractable(false);
-  profile::LevelCheckStep step = profile::CheckLevelInclusive(stats.previousLevel, stats.totalScore);
+  profile::LevelCheckStep step =
+      profile::CheckLevelInclusive(stats.previousLevel, stats.totalScore);
   if (currentResult) currentResult->SetText(profile::ProgressText(step.progress));
   if (nextLevel) nextLevel->SetText(std::to_string(step.nextLevel));
 
