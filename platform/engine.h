@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,10 +181,17 @@ class Engine {
   Host& Platform() { return *host_; }
   Resources& Assets() { return resources_; }
 
-  // Called by Element::Destroy.
+  // Called by Element::Destroy: takes the element out of the tree (once no walk of the tree is
+  // under way) and frees it at the end of the current or next frame.
   void QueueDestroy(Element* e);
+  // Bracket a walk of the tree (Element::ForEach); elements destroyed meanwhile stay in place
+  // until the walk ends.
+  void BeginWalk() { ++walkDepth_; }
+  void EndWalk();
 
  private:
+  void RunFrame(double time);
+  void Bury(Element* e);
   void FlushDestroyed();
   void DoLoadScene(const std::string& name);
 
@@ -207,7 +215,10 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Element> persistentRoot_;
   std::string pendingScene_;
-  std::vector<Element*> destroyQueue_;
+  std::vector<Element*> destroyQueue_;               // destroyed during a walk, still in the tree
+  std::vector<std::unique_ptr<Element>> graveyard_;  // out of the tree, freed at frame end
+  int walkDepth_ = 0;
+  bool loading_ = false;
   std::map<std::type_index, std::shared_ptr<void>> globals_;
 };
 

@@ -148,8 +148,18 @@ class Scheduler {
   int RunningCount() const;
   int CountOwnedBy(OwnerKey owner) const;
 
-  // Resumes the sequences whose waits have passed at frame time now.
+  // Resumes the sequences whose waits have passed at frame time now. An exception that escapes
+  // a sequence goes to the error handler; without one it is rethrown from here (or from Start)
+  // once the scheduler is in order again.
   void Update(double now);
+  // Opens a frame at time now before Update runs, so that sequences started earlier in the
+  // frame (by a tween's callback, say) measure their waits from this frame and first resume on
+  // the next one. Update opens the frame itself when this was not called.
+  void BeginFrame(double now);
+  // Receives the exceptions that escape sequences (the engine logs them).
+  void SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
+    onError_ = std::move(handler);
+  }
   double Now() const { return now_; }
   // The earliest frame time at which a sequence may resume: now when one waits for a frame or a
   // condition, +infinity when none waits.
@@ -174,10 +184,16 @@ class Scheduler {
     std::uint64_t frameRegistered = 0;
     std::function<bool()> condition;
     bool cancelled = false;
+    bool finished = false;
+    bool executing = false;  // on the call stack: its frame must not be destroyed now
   };
   void Resume(Entry& e);
   void Park(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> cond);
   void Sweep();
+  // Frees cancelled and finished sequences when no sequence is running.
+  void SweepIfIdle();
+  Entry* FindEntry(SequenceId id) const;
+  void Fail(std::exception_ptr error);
 
   std::vector<std::unique_ptr<Entry>> entries_;
   Entry* running_ = nullptr;
@@ -185,6 +201,11 @@ class Scheduler {
   double now_ = 0;
   std::uint64_t frame_ = 0;
   bool updating_ = false;
+  bool frameBegun_ = false;
+  bool sweeping_ = false;
+  int depth_ = 0;  // nested resumes under way
+  std::function<void(std::exception_ptr)> onError_;
+  std::exception_ptr pendingError_;
 };
 
 }  // namespace plat

@@ -78,15 +78,27 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class TweenManager;
   friend class Sequence;
   Tween(Element* target, float duration) : target_(target), duration_(duration) {}
-  // Sets the state for local time t (0..duration) of one cycle, eased already where that
-  // applies. Called with startup done.
+  // Captures the start values; called once, when the tween first runs.
   virtual void Startup() {}
+  // Sets the state for local time t (0..duration) of a cycle; the tween applies its own curve.
   virtual void Apply(float t, int cycle) = 0;
   virtual bool Targets(const Element* e) const;
+  // Whether the tween animates an element or one of its descendants.
+  virtual bool TargetsTree(const Element* root) const;
+  // Makes a finished tween ready to run its cycle again (a looping sequence restarting).
+  virtual void Rewind() { finished_ = false; }
   // Advances by dt; returns whether the tween has ended (completed or killed).
   bool Step(float dt);
+  // Moves to a time of the manager's clock, which began at startClock_ for this tween; the
+  // manager uses it so that no rounding piles up over many frames.
+  bool StepTo(double clock);
+  // Shows the state at a time since the tween began (its delay included).
   void Goto(float totalTime);
   void Finish(bool fireCallback);
+  // The length of one run: the delay and every cycle (one cycle for an endless tween).
+  float Length() const;
+  // Whether the time reached is the end of the last cycle.
+  bool PastEnd() const;
 
   Element* target_;
   float duration_;
@@ -100,6 +112,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool killed_ = false;
   bool finished_ = false;
   bool inSequence_ = false;
+  double startClock_ = -1;  // the manager's clock when the tween first ran
   std::function<void()> onComplete_;
 };
 
@@ -121,6 +134,9 @@ class Sequence : public Tween {
   explicit Sequence(TweenManager* manager);
   void Apply(float t, int cycle) override;
   bool Targets(const Element* e) const override;
+  bool TargetsTree(const Element* root) const override;
+  void Rewind() override;
+  void Place(float start, TweenRef tween);
   struct Item {
     float start;
     TweenRef tween;  // null for a callback
@@ -131,6 +147,7 @@ class Sequence : public Tween {
   std::vector<Item> items_;
   float lastStart_ = 0;
   float position_ = 0;  // local time already applied
+  int cycle_ = 0;       // the cycle whose items are running
 };
 
 using SequenceRef = std::shared_ptr<Sequence>;
@@ -168,8 +185,11 @@ class TweenManager {
   friend class Sequence;
   TweenRef Add(TweenRef t);
   void Detach(const TweenRef& t);  // a tween taken into a sequence
+  using Match = bool (*)(const Tween& t, const Element* e);
+  int KillMatching(std::vector<TweenRef>& list, bool complete, Match match, const Element* e);
   std::vector<TweenRef> active_;
   std::vector<TweenRef> pending_;
+  double clock_ = 0;  // the sum of every Update's dt
   bool updating_ = false;
 };
 

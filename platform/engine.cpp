@@ -1,0 +1,234 @@
+#include "platform/engine.h"
+
+#include <cmath>
+#include <exception>
+
+namespace plat {
+
+// ---- Behaviour and scene ----------------------------------------------------------------------
+
+Behaviour::Behaviour(Scene& scene) : scene_(scene), engine_(scene.GetEngine()) {}
+
+Behaviour::~Behaviour() {
+  engine_.Sequences().CancelOwner(this);
+}
+
+SequenceId Behaviour::StartSequence(Task task) {
+  return engine_.Start(this, std::move(task));
+}
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), root_(std::make_unique<Element>(&engine, "Canvas")) {
+  root_->SetSize(engine.ScreenSize());
+}
+
+Scene::~Scene() {
+  // Later managers may lean on earlier ones, so they go first.
+  while (!managers_.empty())
+    managers_.pop_back();
+  root_.reset();
+}
+
+// ---- Engine -----------------------------------------------------------------------------------
+
+Engine::Engine(EngineConfig config)
+    : screenSize_(config.screenSize),
+      random_(config.seed),
+      resources_(config.assetRoot, &log_),
+      store_(std::move(config.store)),
+      audio_(std::move(config.audio)),
+      host_(std::move(config.host)) {
+  if (!store_) store_ = SettingsStore::InMemory(&log_);
+  if (!audio_) audio_ = std::make_unique<Audio>();
+  if (!host_) host_ = std::make_unique<Host>();
+  persistentRoot_ = std::make_unique<Element>(this, "PersistentRoot");
+  persistentRoot_->SetSize(screenSize_);
+  scheduler_.SetErrorHandler([this](std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      log_.Error(std::string("Sequence failed: ") + e.what());
+    } catch (...) {
+      log_.Error("Sequence failed with an unknown exception");
+    }
+  });
+}
+
+Engine::~Engine() {
+  // Sequence frames may point at managers and elements, so they go first.
+  scheduler_.CancelAll();
+  tweens_.KillAll();
+  scene_.reset();
+  persistentRoot_.reset();
+  graveyard_.clear();
+}
+
+void Engine::Frame(double dt) {
+  RunFrame(now_ + dt);
+}
+
+void Engine::RunFrame(double time) {
+  struct FrameGuard {
+    bool& flag;
+    ~FrameGuard() { flag = false; }
+  } guard{inFrame_};
+  inFrame_ = true;
+  ++frames_;
+  dt_ = time - now_;
+  now_ = time;
+  scheduler_.BeginFrame(now_);
+  tweens_.Update(static_cast<float>(dt_));
+  scheduler_.Update(now_);
+  FlushDestroyed();
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    DoLoadScene(name);
+    FlushDestroyed();
+  }
+}
+
+namespace {
+// The number of whole frames that cover a span; a hair of rounding does not add a frame.
+long FramesFor(double seconds) {
+  if (seconds <= 0) return 0;
+  return static_cast<long>(std::ceil(seconds / Engine::kFrameTime - 1e-6));
+}
+}  // namespace
+
+void Engine::Advance(double seconds) {
+  long n = FramesFor(seconds);
+  double base = now_;
+  // Times are computed from the frame index, so many small frames do not drift.
+  for (long k = 1; k <= n; ++k)
+    RunFrame(base + static_cast<double>(k) / 60.0);
+}
+
+void Engine::AdvanceSkipping(double seconds) {
+  long n = FramesFor(seconds);
+  double base = now_;
+  for (long k = 1; k <= n; ++k) {
+    double wake = NextWake();
+    double t = base + static_cast<double>(k) / 60.0;
+    if (wake > t + 1e-9 && k < n) {
+      // Jump to the first frame Advance would run whose time reaches the wake.
+      long target =
+          std::isinf(wake) ? n : static_cast<long>(std::ceil((wake - base) * 60.0 - 1e-6));
+      k = std::clamp(target, k, n);
+    }
+    RunFrame(base + static_cast<double>(k) / 60.0);
+  }
+}
+
+double Engine::NextWake() const {
+  if (!pendingScene_.empty() || tweens_.ActiveCount() > 0) return now_;
+  return scheduler_.NextWake();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) {
+  // Inside a frame, a sequence or another load, tearing the scene down now would pull it from
+  // under the running code: the load waits for the end of the frame.
+  if (inFrame_ || loading_ || Scheduler::Current() != nullptr) {
+    pendingScene_ = name;
+    return;
+  }
+  DoLoadScene(name);
+  FlushDestroyed();
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    log_.Error("Unknown scene: " + name);
+    return;
+  }
+  loading_ = true;
+  if (scene_) {
+    for (auto& m : scene_->managers_)
+      scheduler_.CancelOwner(m.get());
+    scene_->root_->Destroy();
+    scene_.reset();
+  }
+  scene_ = std::make_unique<Scene>(*this, name);
+  SceneBuilder builder = it->second;
+  builder(*scene_);
+  Scene& scene = *scene_;
+  // Every manager is awake before any starts, so Start may rely on every Instance being set.
+  for (std::size_t i = 0; i < scene.managers_.size(); ++i)
+    scene.managers_[i]->Awake();
+  for (std::size_t i = 0; i < scene.managers_.size(); ++i)
+    scene.managers_[i]->Start();
+  loading_ = false;
+  MarkDirty();
+}
+
+namespace {
+Element* HitIn(Element* e, Vec2 p) {
+  if (!e->ActiveSelf() || e->IsDestroyed()) return nullptr;
+  // Children are drawn over their parent, the last one on top, so they are asked first.
+  for (int i = e->ChildCount() - 1; i >= 0; --i)
+    if (Element* hit = HitIn(e->Child(i), p)) return hit;
+  if (e->TakesInput() && e->Contains(p)) return e;
+  return nullptr;
+}
+}  // namespace
+
+Element* Engine::HitTest(Vec2 canvasPoint) const {
+  if (Element* hit = HitIn(persistentRoot_.get(), canvasPoint)) return hit;
+  if (scene_) return HitIn(scene_->Root(), canvasPoint);
+  return nullptr;
+}
+
+Element* Engine::Tap(Vec2 canvasPoint) {
+  Element* hit = HitTest(canvasPoint);
+  if (!hit) return nullptr;
+  // A button that is not interactable still takes the tap, so nothing below it is pressed.
+  if (hit->HasButton()) hit->Click();
+  if (hit->HasTouch()) hit->Touch();
+  return hit;
+}
+
+void Engine::SetScreenSize(Vec2 size) {
+  screenSize_ = size;
+  persistentRoot_->SetSize(size);
+  if (scene_) scene_->Root()->SetSize(size);
+  MarkDirty();
+}
+
+void Engine::ReplaceStore(std::unique_ptr<SettingsStore> store) {
+  store_ = store ? std::move(store) : SettingsStore::InMemory(&log_);
+}
+
+void Engine::QueueDestroy(Element* e) {
+  if (walkDepth_ > 0) {
+    destroyQueue_.push_back(e);
+  } else {
+    Bury(e);
+  }
+}
+
+void Engine::EndWalk() {
+  if (--walkDepth_ > 0) return;
+  // Elements destroyed during the walk leave the tree now, children before their ancestors.
+  auto queue = std::move(destroyQueue_);
+  destroyQueue_.clear();
+  for (Element* e : queue)
+    Bury(e);
+}
+
+void Engine::Bury(Element* e) {
+  // A root is owned by its scene or by the engine, which free it themselves.
+  if (!e->Parent()) return;
+  graveyard_.push_back(e->DetachFromParent());
+}
+
+void Engine::FlushDestroyed() {
+  // Freed here, at the end of a frame, where no sequence or tween is using them.
+  graveyard_.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,227 @@
+#include "platform/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace plat {
+namespace {
+
+std::vector<std::string>* gEvents = nullptr;
+
+class Recorder : public Behaviour {
+ public:
+  Recorder(Scene& s, std::string name) : Behaviour(s), name_(std::move(name)) {}
+  ~Recorder() override { gEvents->push_back(name_ + ".destroy"); }
+  void Awake() override { gEvents->push_back(name_ + ".awake"); }
+  void Start() override {
+    gEvents->push_back(name_ + ".start");
+    StartSequence(Loop());
+  }
+  Task Loop() {
+    for (;;) {
+      co_await Wait{0.5};
+      gEvents->push_back(name_ + ".tick");
+    }
+  }
+
+ private:
+  std::string name_;
+};
+
+struct Counter {
+  int value = 0;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> events;
+  Engine engine;
+  void SetUp() override {
+    gEvents = &events;
+    engine.Log().SetSink({});
+    engine.RegisterScene("Game", [](Scene& s) {
+      s.AddManager<Recorder>("a");
+      s.AddManager<Recorder>("b");
+      s.Root()->AddChild("Table");
+    });
+    engine.RegisterScene("Lobby", [](Scene& s) { s.AddManager<Recorder>("lobby"); });
+  }
+};
+
+TEST_F(EngineTest, SceneLoadWakesEveryManagerBeforeAnyStarts) {
+  engine.LoadScene("Game");
+  EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start"}));
+  ASSERT_NE(engine.CurrentScene()->FindManager<Recorder>(), nullptr);
+  EXPECT_NE(engine.CurrentScene()->Root()->Find("Table"), nullptr);
+}
+
+TEST_F(EngineTest, LoadInsideAFrameWaitsForItsEndAndCancelsTheOldScene) {
+  engine.LoadScene("Game");
+  Element* kept = engine.PersistentRoot()->AddChild("Music");
+  engine.Global<Counter>().value = 7;
+  engine.Advance(0.5);
+  events.clear();
+  engine.Start(nullptr, [](Engine& e) -> Task {
+    co_await Wait{0.1};
+    e.LoadScene("Lobby");
+    gEvents->push_back("after request");
+  }(engine));
+  engine.Advance(0.2);
+  // The old managers were destroyed (their loops cancelled) before the new scene was built.
+  EXPECT_EQ(events, (std::vector<std::string>{"after request", "b.destroy", "a.destroy",
+                                              "lobby.awake", "lobby.start"}));
+  EXPECT_EQ(engine.CurrentScene()->Name(), "Lobby");
+  EXPECT_EQ(engine.Sequences().RunningCount(), 1);  // the lobby's loop only
+  EXPECT_EQ(engine.PersistentRoot()->Find("Music"), kept);
+  EXPECT_EQ(engine.Global<Counter>().value, 7);
+}
+
+TEST_F(EngineTest, SceneReloadCancelsSequencesOfSceneElements) {
+  engine.LoadScene("Game");
+  Element* table = engine.CurrentScene()->Root()->Find("Table");
+  int ticks = 0;
+  engine.Start(table, [](int& n) -> Task {
+    for (;;) {
+      co_await NextFrame{};
+      ++n;
+    }
+  }(ticks));
+  engine.Advance(0.1);
+  int before = ticks;
+  engine.LoadScene("Game");
+  engine.Advance(0.1);
+  EXPECT_EQ(ticks, before);
+}
+
+TEST_F(EngineTest, AdvanceRunsWholeFramesWithoutDrift) {
+  engine.Advance(10);
+  EXPECT_EQ(engine.FrameCount(), 600u);
+  EXPECT_DOUBLE_EQ(engine.Now(), 10.0);
+  for (int i = 0; i < 600; ++i)
+    engine.Advance(Engine::kFrameTime);
+  EXPECT_NEAR(engine.Now(), 20.0, 1e-9);
+}
+
+// A little scene of waits, tweens and conditions; both ways of advancing must see it the same.
+std::vector<std::string> RunScript(bool skipping) {
+  Engine e;
+  std::vector<std::string> seen;
+  e.RegisterScene("S", [](Scene&) {});
+  e.LoadScene("S");
+  Element* box = e.CurrentScene()->Root()->AddChild("Box");
+  auto mark = [&](const std::string& s) {
+    seen.push_back(s + "@" + std::to_string(e.FrameCount() > 0 ? std::lround(e.Now() * 1e6) : 0));
+  };
+  bool tweened = false;
+  e.Start(nullptr, [](Engine& en, Element* b, decltype(mark)& m, bool& done) -> Task {
+    co_await Wait{0.37};
+    m("a");
+    en.Tweens().Scale(b, 2, 0.3f)->OnComplete([&done] { done = true; });
+    co_await WaitUntil{[&done] { return done; }};
+    m("tween done");
+    co_await Wait{2.01};
+    m("b");
+    co_await NextFrame{};
+    m("c");
+    co_await Wait{5};
+    m("d");
+  }(e, box, mark, tweened));
+  e.Start(nullptr, [](decltype(mark)& m) -> Task {
+    co_await Wait{1.234};
+    m("x");
+    co_await Wait{0.001};
+    m("y");
+  }(mark));
+  if (skipping) {
+    e.AdvanceSkipping(10);
+  } else {
+    e.Advance(10);
+  }
+  mark("end");
+  return seen;
+}
+
+TEST(EngineSkipTest, AdvanceSkippingResumesOnTheSameFramesAsAdvance) {
+  auto plain = RunScript(false);
+  auto skipped = RunScript(true);
+  EXPECT_EQ(plain.size(), 8u);
+  EXPECT_EQ(plain, skipped);
+}
+
+TEST(EngineSkipTest, SkippingRunsFewFramesWhenIdle) {
+  Engine e;
+  int resumed = 0;
+  e.Start(nullptr, [](int& n) -> Task {
+    co_await Wait{3};
+    ++n;
+  }(resumed));
+  e.AdvanceSkipping(10);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_LT(e.FrameCount(), 5u);
+  EXPECT_DOUBLE_EQ(e.Now(), 10.0);
+}
+
+TEST_F(EngineTest, TapHitsTheTopmostShownElementAndDisabledButtonsBlock) {
+  engine.LoadScene("Game");
+  Element* root = engine.CurrentScene()->Root();
+  std::vector<std::string> pressed;
+  Element* back = root->AddChild("Back");
+  back->SetSize({400, 400});
+  back->MakeButton([&] { pressed.push_back("back"); });
+  Element* front = root->AddChild("Front");
+  front->SetSize({100, 100});
+  front->MakeButton([&] { pressed.push_back("front"); });
+  Element* hidden = root->AddChild("Hidden");
+  hidden->SetSize({1000, 1000});
+  hidden->MakeButton([&] { pressed.push_back("hidden"); });
+  hidden->SetActive(false);
+  Element* label = root->AddChild("Label");  // takes no input: taps go through it
+  label->SetSize({1000, 1000});
+
+  EXPECT_EQ(engine.Tap({0, 0}), front);
+  EXPECT_EQ(engine.Tap({150, 0}), back);
+  front->SetInteractable(false);
+  EXPECT_EQ(engine.Tap({0, 0}), front);
+  EXPECT_EQ(engine.Tap({500, 0}), nullptr);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"front", "back"}));
+
+  // The persistent root is drawn above the scene.
+  Element* overlay = engine.PersistentRoot()->AddChild("Overlay");
+  overlay->SetSize({50, 50});
+  overlay->SetOnTouch([&] { pressed.push_back("overlay"); });
+  EXPECT_EQ(engine.HitTest({0, 0}), overlay);
+}
+
+TEST_F(EngineTest, ServicesHaveLocalDefaults) {
+  engine.Store().SetInt("k", 3);
+  EXPECT_EQ(engine.Store().GetInt("k"), 3);
+  engine.ReplaceStore(SettingsStore::InMemory(&engine.Log()));
+  EXPECT_EQ(engine.Store().GetInt("k"), 0);
+  engine.Sound().PlayOneShot("Click", 1);
+  EXPECT_EQ(engine.Sound().Played().size(), 1u);
+  engine.Platform().OpenUrl("https://example.org");
+  EXPECT_EQ(engine.Platform().OpenedUrls().size(), 1u);
+}
+
+TEST(ResourcesTest, MissingFilesAreLoggedOnceAndFontsComeFromDejaVu) {
+  auto dir = std::filesystem::temp_directory_path() / "spades_resources_test";
+  std::filesystem::create_directories(dir / "Images" / "Cards");
+  std::ofstream(dir / "Images" / "Cards" / "S13.png") << "png";
+  Log log;
+  log.SetSink({});
+  Resources res(dir, &log);
+  EXPECT_EQ(res.ImageFile("Images/Cards/S13"), dir / "Images" / "Cards" / "S13.png");
+  EXPECT_TRUE(res.ImageFile("Images/Cards/S12").empty());
+  EXPECT_TRUE(res.ImageFile("Images/Cards/S12").empty());
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("Missing image: Images/Cards/S12"));
+  EXPECT_EQ(res.FontFile(true).filename(), "DejaVuSans-Bold.ttf");
+  EXPECT_EQ(res.FontFile(false).filename(), "DejaVuSans.ttf");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace plat
