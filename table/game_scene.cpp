@@ -24,10 +24,7 @@
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
-#if __has_include("bidding/bidding_manager.h")
 #include "bidding/bidding_scene.h"
-#define TABLE_HAS_BIDDING 1
-#endif
 
 using namespace table;
 
@@ -122,9 +119,7 @@ void BuildGameScene(plat::Scene& scene) {
   newPopup->SetActive(false);
   plat::Element* newClose = Add(newPopup, "CloseButton", {320, 220}, {80, 80}, "Images/UI/Close");
 
-#ifdef TABLE_HAS_BIDDING
   BuildBiddingElements(scene, canvas);
-#endif
 
   scene.AddManager<PlayerPrefsManager>();
   scene.AddManager<PlayerProfileManager>();
@@ -133,8 +128,6 @@ void BuildGameScene(plat::Scene& scene) {
   settings.newGameBlack = newBlack;
   settings.newGamePopup = newPopup;
   settings.newCloseButton = newClose;
-  if (auto* p = canvas->Find("AlignmentPopup")) settings.alignmentPopup = p;
-  if (auto* p = canvas->Find("AlignmentBlack")) settings.alignmentBlack = p;
 
   scene.AddManager<DealManager>();
   auto& deck = scene.AddManager<DeckManager>();

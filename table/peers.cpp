@@ -3,17 +3,13 @@
 #include "platform/instance.h"
 #include "table/game_sequences.h"
 
-#if __has_include("bidding/bidding_manager.h")
 #include "bidding/bidding_manager.h"
 #include "bidding/nil_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
-#define TABLE_HAS_BIDDING 1
-#endif
 
 namespace table::peers {
 
-#ifdef TABLE_HAS_BIDDING
 void BiddingStart(plat::Engine& engine) {
   if (auto* m = plat::FindInstance<bidding::BiddingManager>(engine))
     StartGameSequence(engine, m->BiddingStart());
@@ -54,24 +50,5 @@ std::array<int, 4> Points(plat::Engine& engine) {
   auto& s = engine.Global<scoring::ScoreManager::Wide>();
   return {s.playerAPoint, s.playerBPoint, s.playerCPoint, s.playerDPoint};
 }
-#else
-// Until the bidding side is part of the build the table plays without bids.
-void BiddingStart(plat::Engine&) {}
-void DisableAllIndicatorsInstantly(plat::Engine&) {}
-void DisableSuccessIndicators(plat::Engine&) {}
-void RemoveAllNils(plat::Engine&) {}
-void SetPlayerNilState(plat::Engine&, int) {}
-void ClearGameScores(plat::Engine&) {}
-void ClearRoundScores(plat::Engine&) {}
-void NewGameScoreboard(plat::Engine&) {}
-void ScaleItemToScreen(plat::Engine&) {}
-void ScoreAdjustment(plat::Engine&, int) {}
-std::array<int, 4> Bids(plat::Engine&) {
-  return {1, 1, 1, 1};
-}
-std::array<int, 4> Points(plat::Engine&) {
-  return {0, 0, 0, 0};
-}
-#endif
 
 }  // namespace table::peers

@@ -23,27 +23,7 @@ bool Pressable(plat::Element* e) {
 }  // namespace
 
 bool SeatAPlayer::Act() {
-  WatchBids();
   return AnswerLayoutPopup() || Bid() || Play();
-}
-
-void SeatAPlayer::WatchBids() {
-  auto* root = engine_.CurrentScene() ? engine_.CurrentScene()->Root() : nullptr;
-  if (!root) return;
-  static constexpr const char* kBubbles[4] = {"BidBubbleA", "BidBubbleB", "BidBubbleC",
-                                              "BidBubbleD"};
-  bool anyShown = false;
-  for (int seat = 0; seat < 4; ++seat) {
-    plat::Element* bubble = root->Find(kBubbles[seat]);
-    bool shown = bubble && bubble->ActiveSelf();
-    anyShown |= shown;
-    if (shown && !reported_[seat]) {
-      reported_[seat] = true;
-      if (auto& onBid = Events(engine_).onBid) onBid(seat, peers::Bids(engine_)[seat]);
-    }
-  }
-  // Once the bubbles have popped away, the next bidding may report every seat again.
-  if (!anyShown && reported_[0] && reported_[1] && reported_[2] && reported_[3]) reported_ = {};
 }
 
 bool SeatAPlayer::AnswerLayoutPopup() {

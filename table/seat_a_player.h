@@ -8,8 +8,7 @@ namespace table {
 
 // Plays seat A without a person: it answers the first-start hand-layout choice, bids the hint
 // (or the highest bid the popup allows when the hint is disabled) through the popup's own
-// buttons, and plays by the bot card procedure as a bot whose partner is seat C. It also reports
-// each declared bid to the table's observers, as it sees the bid bubbles appear.
+// buttons, and plays by the bot card procedure as a bot whose partner is seat C.
 class SeatAPlayer {
  public:
   explicit SeatAPlayer(plat::Engine& engine) : engine_(engine) {}
@@ -22,11 +21,8 @@ class SeatAPlayer {
   bool AnswerLayoutPopup();
   bool Bid();
   bool Play();
-  void WatchBids();
 
   plat::Engine& engine_;
-  std::array<bool, 4> reported_{};
-  int dealSeen_ = -1;
   long decisions_ = 0;
   plat::Element* popup_ = nullptr;
 };

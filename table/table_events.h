@@ -14,7 +14,7 @@ namespace table {
 struct TableEvents {
   // A round was dealt: seat A's preset and the four hands as dealt.
   std::function<void(int chosenPick, const std::array<std::vector<std::string>, 4>& hands)> onDeal;
-  // A seat declared its bid.
+  // A seat declared its bid (raised by the bidding declaration).
   std::function<void(int seat, int bid)> onBid;
   // A seat put a card into the trick.
   std::function<void(int seat, const std::string& card)> onPlay;

@@ -1,0 +1,91 @@
+// The desktop program: reads the command line, opens the settings store and starts the game in a
+// window, or draws one frame into a PNG, or hands over to the headless runner.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "app/options.h"
+#include "platform/engine.h"
+#include "platform/sdl/desktop.h"
+#include "presentation/launch_scene.h"
+#include "presentation/toast.h"
+#include "table/game_scene.h"
+
+#ifndef SPADES_ASSET_DIR
+#define SPADES_ASSET_DIR "assets"
+#endif
+
+namespace {
+
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+constexpr int kShotWidth = 1920, kShotHeight = 1080;
+
+// The folder of the settings store: the chosen one, or the platform's preference folder.
+std::filesystem::path DataDir(const app::Options& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  std::filesystem::path dir;
+  if (char* pref = SDL_GetPrefPath("Spades", "Spades")) {
+    dir = pref;
+    SDL_free(pref);
+  }
+  return dir;
+}
+
+// Opens the store in a folder; a store that cannot use its file says so on screen once.
+void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  engine.ReplaceStore(plat::SettingsStore::OpenFile(dir / "settings.db", &engine.Log()));
+  // The store has logged the problem already; the player sees it too.
+  if (engine.Store().Degraded()) presentation::ShowToast(engine, engine.Store().Problem());
+}
+
+void RegisterScenes(plat::Engine& engine) {
+  engine.RegisterScene("Launch", presentation::BuildLaunchScene);
+  engine.RegisterScene("Game", BuildGameScene);
+  engine.LoadScene("Launch");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto started = std::chrono::steady_clock::now();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParsedOptions parsed = app::ParseOptions(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "spades: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  const app::Options& o = *parsed.options;
+  if (o.headless) return app::RunHeadless(args);
+
+  bool shot = !o.screenshot.empty();
+  plat::sdl::DesktopConfig config;
+  config.width = o.width ? o.width : shot ? kShotWidth : kWindowWidth;
+  config.height = o.height ? o.height : shot ? kShotHeight : kWindowHeight;
+  config.seed = o.seed;
+  config.assets =
+      o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
+  // A screenshot leaves the player's own settings alone unless a folder is named.
+  bool useStore = !shot || !o.dataDir.empty();
+  config.setup = [&o, useStore](plat::Engine& engine) {
+    if (useStore) {
+      std::filesystem::path dir = DataDir(o);
+      if (dir.empty()) {
+        engine.Log().Error("no folder for the settings; they will not be kept");
+        presentation::ShowToast(engine, "Your settings cannot be saved on this device.");
+      } else {
+        OpenStore(engine, dir);
+      }
+    }
+    RegisterScenes(engine);
+  };
+  if (shot) return plat::sdl::RunScreenshot(config, o.screenshot, o.at);
+  return plat::sdl::RunWindow(config, started);
+}
