@@ -84,16 +84,14 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
     board.teamBPointTxt = MakeText(container, "TeamBPointTxt", {75, -45}, {140, 40}, "0", 30);
   }
   board.scoreboardContainer = container;
-  // Each team's texts go into a team box of its own, which pops when the team makes its bid.
+  // Each team has a box behind its texts, which pops when the team makes its bid. The texts stay
+  // where the bidding side put them, so their paths under the scoreboard do not change.
   const char* boxSprite[] = {"Images/Table/TeamBoxBlue", "Images/Table/TeamBoxRed"};
   for (int team = 0; team < 2; ++team) {
     const std::string letter = kSeatLetters[team];
     float x = team == 0 ? -75.0f : 75.0f;
     Element* box = Make(container, "Team" + letter + "Box", {x, 0}, {146, 146}, boxSprite[team]);
-    box->SetSiblingIndex(0);
-    for (const char* part : {"Title", "ScoreTxt", "PointTxt"}) {
-      if (Element* e = container->Find("Team" + letter + part)) e->SetParent(box, true);
-    }
+    box->SetSiblingIndex(team);
     Element* tick = Make(box, "Team" + letter + "Tick", {52, -45}, {44, 44}, "Images/Table/Tick");
     tick->SetActive(false);
     (team == 0 ? board.teamAContaiter : board.teamBContaiter) = box;
@@ -172,6 +170,8 @@ void BuildVictory(plat::Scene& scene, Element* popup, scoring::TurnEndManager& e
 
 void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   auto& end = ManagerOf<scoring::TurnEndManager>(scene);
+  for (Element* placeholder : {end.deckEndPopup, end.deckEndBlack})
+    if (placeholder) placeholder->Destroy();
   end.endTurnBlack = MakeBlack(canvas, n::kEndTurnBlack);
   Element* popup = Make(canvas, n::kEndTurnPopup, {0, 0}, {720, 560});
   end.endTurnPopup = popup;
@@ -225,6 +225,8 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
                                "", 32, [&end] { end.FinalButtonAction(); });
   end.finalButtonTxt = MakeText(end.finalButton, "Txt", {0, 4}, {300, 80}, "Next Round", 32, true);
   popup->SetActive(false);
+  end.deckEndPopup = popup;
+  end.deckEndBlack = end.endTurnBlack;
 }
 
 void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
@@ -307,7 +309,10 @@ void BuildLevelPopup(plat::Scene& scene, Element* canvas) {
 
 void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
   auto* general = scene.FindManager<presentation::GeneralGameSettings>();
-  if (!general || general->newGamePopup) return;
+  if (!general) return;
+  // The table's own placeholder gives way to the full popup.
+  for (Element* placeholder : {general->newGamePopup, general->newGameBlack})
+    if (placeholder) placeholder->Destroy();
   general->newGameBlack = MakeBlack(canvas, n::kNewGameBlack);
   Element* popup =
       Make(canvas, n::kNewGamePopup, {0, 0}, {600, 440}, "Images/PopupStable/GeneralPopup");
