@@ -213,6 +213,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
     end.soloTotalScore[seat] = p.total;
     end.soloTrophy[seat] = p.trophy;
   }
+  end.soloContainer = solo;
   solo->SetActive(false);
 
   MakeText(popup, "LevelTitle", {-250, -170}, {120, 30}, "Level", 22, true);
