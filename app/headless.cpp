@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,10 +103,18 @@ std::string NumberList(const std::vector<int>& values) {
 }
 
 // Presses a button of the scene the way a player would: only while it is shown and takes input.
-bool Press(plat::Engine& engine, const char* path) {
+// Buttons the runner has looked up, by scene and path: it asks on every frame.
+using ButtonCache = std::map<std::pair<const plat::Scene*, std::string>, plat::Element*>;
+
+bool Press(plat::Engine& engine, ButtonCache& found, const char* path) {
   plat::Scene* scene = engine.CurrentScene();
-  plat::Element* button = scene ? scene->Root()->Find(path) : nullptr;
-  return button && button->ActiveInHierarchy() && button->Interactable() && button->Click();
+  if (!scene) return false;
+  auto key = std::make_pair(static_cast<const plat::Scene*>(scene), std::string(path));
+  auto it = found.find(key);
+  if (it == found.end()) it = found.emplace(key, scene->Root()->Find(path)).first;
+  plat::Element* button = it->second;
+  return button && !button->IsDestroyed() && button->ActiveInHierarchy() &&
+         button->Interactable() && button->Click();
 }
 
 std::string CodeList(const std::vector<std::string>& codes) {
@@ -202,8 +211,8 @@ int RunHeadless(const std::vector<std::string>& args) {
          ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
          ",\"totals\":" + NumberList(r.totals) + ",\"gameEnd\":" + Quoted(r.gameEnd) + "}");
     if (r.gameEnd.empty()) return;
-    emit("{\"event\":\"result\",\"game\":" + std::to_string(game) + ",\"result\":" +
-         Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
+    emit("{\"event\":\"result\",\"game\":" + std::to_string(game) +
+         ",\"result\":" + Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
          ",\"totals\":" + NumberList(r.totals) + "}");
     gamesDone += 1;
     gameOver = true;
@@ -219,6 +228,7 @@ int RunHeadless(const std::vector<std::string>& args) {
   if (o.games > 0) {
     // Whole games: the runner presses the end-of-round popup's button, and after a finished game
     // the new-game popup's start button of the chosen difficulty.
+    ButtonCache buttons;
     const char* start = o.difficulty == "competative" ? results_names::kCompetativeButton
                                                       : results_names::kRelaxButton;
     while (true) {
@@ -229,7 +239,8 @@ int RunHeadless(const std::vector<std::string>& args) {
       if (gamesDone >= o.games) break;
       // Each press is followed by a frame, and a new game is started once per finished game: the
       // popups stay shown while they close, and a button pressed again would start it again.
-      if (!Press(*engine, results_names::kFinalButton) && gameOver && Press(*engine, start))
+      if (!Press(*engine, buttons, results_names::kFinalButton) && gameOver &&
+          Press(*engine, buttons, start))
         gameOver = false;
       if (!table::StepTable(*engine, !o.noSkip)) {
         if (player.Act()) continue;

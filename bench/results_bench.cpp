@@ -12,8 +12,8 @@ void BM_HeadlessWholeGame(benchmark::State& state) {
   const int games = 20;
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    int rc = app::RunHeadless({"--headless", "--games", std::to_string(games), "--seed",
-                               std::to_string(seed++)});
+    int rc = app::RunHeadless(
+        {"--headless", "--games", std::to_string(games), "--seed", std::to_string(seed++)});
     if (rc != 0) state.SkipWithError("the runner failed");
   }
   // Games per second of CPU; its inverse is the CPU time per whole game.

@@ -8,8 +8,8 @@
 #include "app/headless.h"
 #include "platform/log.h"
 #include "platform/store.h"
-#include "profile/player_prefs.h"
 #include "profile/level_rules.h"
+#include "profile/player_prefs.h"
 
 namespace {
 

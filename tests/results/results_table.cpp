@@ -47,6 +47,8 @@ void ResultsTable::EndRound() {
   engine.Advance(2.0);
 }
 
-bool ResultsTable::PressFinal() { return Find(results_names::kFinalButton)->Click(); }
+bool ResultsTable::PressFinal() {
+  return Find(results_names::kFinalButton)->Click();
+}
 
 }  // namespace results_test

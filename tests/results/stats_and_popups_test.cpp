@@ -67,7 +67,8 @@ TEST(Statistics, AnAbandonedGameEndsTheStreakAndCountsAsALoss) {
 
 TEST(Statistics, TheLastMatchesKeepTheFiveMostRecentInOrderOfPlay) {
   ResultsTable t;
-  for (const char* r : {"W", "L", "W", "W", "L"}) t.StatsManager().AddLastMatch(r);
+  for (const char* r : {"W", "L", "W", "W", "L"})
+    t.StatsManager().AddLastMatch(r);
   EXPECT_EQ(t.Prefs().GetLastMatches(), "W,L,W,W,L");
   t.StatsManager().AddLastMatch("W");
   EXPECT_EQ(t.Prefs().GetLastMatches(), "L,W,W,L,W");
@@ -96,7 +97,8 @@ TEST(StatisticsPopup, RatesCountUpExactlyAndResultsFillTheSlots) {
   struct Case {
     int wins, games, bidsMade, bids;
     const char *winText, *bidText;
-  } cases[] = {{7, 10, 0, 0, "%70", "%0"}, {53, 100, 1, 3, "%53", "%33"}, {2, 3, 2, 3, "%66", "%66"}};
+  } cases[] = {
+      {7, 10, 0, 0, "%70", "%0"}, {53, 100, 1, 3, "%53", "%33"}, {2, 3, 2, 3, "%66", "%66"}};
   for (const Case& c : cases) {
     ResultsTable t;
     auto p = t.Prefs();
