@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   written += art::WriteLaunch(root);
   written += art::WriteGameUi(root);
   written += art::WriteMenus(root);
+  written += art::WriteResults(root);
   written += art::WriteAvatars(root);
   // SOUNDS
   std::printf("artgen: %d files written to %s\n", written, root.c_str());
