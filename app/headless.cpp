@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "profile/player_prefs.h"
+#include "scoring/result_events.h"
+#include "scoring/results_scene.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_scene.h"
@@ -26,6 +29,7 @@ namespace {
 
 struct Options {
   long rounds = 1;
+  long games = 0;  // whole games to play; 0 plays --rounds rounds instead
   std::uint64_t seed = 1;
   std::string dataDir;
   std::string mode = "team";
@@ -58,7 +62,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     }
     if (i + 1 >= args.size()) return "option " + a + " needs a value";
     const std::string& v = args[++i];
-    if (a == "--rounds") {
+    if (a == "--games") {
+      if (!ParseNumber(v, o.games) || o.games < 1) return "bad value for --games: " + v;
+    } else if (a == "--rounds") {
       if (!ParseNumber(v, o.rounds) || o.rounds < 1) return "bad value for --rounds: " + v;
     } else if (a == "--seed") {
       if (!ParseNumber(v, o.seed)) return "bad value for --seed: " + v;
@@ -87,6 +93,28 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
 
 std::string Quoted(const std::string& s) {
   return "\"" + s + "\"";
+}
+
+std::string NumberList(const std::vector<int>& values) {
+  std::string out = "[";
+  for (size_t i = 0; i < values.size(); ++i)
+    out += (i ? "," : "") + std::to_string(values[i]);
+  return out + "]";
+}
+
+// Presses a button of the scene the way a player would: only while it is shown and takes input.
+// Buttons the runner has looked up, by scene and path: it asks on every frame.
+using ButtonCache = std::map<std::pair<const plat::Scene*, std::string>, plat::Element*>;
+
+bool Press(plat::Engine& engine, ButtonCache& found, const char* path) {
+  plat::Scene* scene = engine.CurrentScene();
+  if (!scene) return false;
+  auto key = std::make_pair(static_cast<const plat::Scene*>(scene), std::string(path));
+  auto it = found.find(key);
+  if (it == found.end()) it = found.emplace(key, scene->Root()->Find(path)).first;
+  plat::Element* button = it->second;
+  return button && !button->IsDestroyed() && button->ActiveInHierarchy() &&
+         button->Interactable() && button->Click();
 }
 
 std::string CodeList(const std::vector<std::string>& codes) {
@@ -174,11 +202,62 @@ int RunHeadless(const std::vector<std::string>& args) {
   };
   ev.onRoundEnd = [&] { roundOver = true; };
 
+  long gamesDone = 0;
+  bool gameOver = false;  // a game has ended and the next one is not started yet
+  auto& results = scoring::Results(*engine);
+  results.onRound = [&](const scoring::RoundReport& r) {
+    emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
+         ",\"round\":" + std::to_string(r.round) + ",\"bids\":" + NumberList(r.bids) +
+         ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
+         ",\"totals\":" + NumberList(r.totals) + ",\"gameEnd\":" + Quoted(r.gameEnd) + "}");
+    if (r.gameEnd.empty()) return;
+    emit("{\"event\":\"result\",\"game\":" + std::to_string(game) +
+         ",\"result\":" + Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
+         ",\"totals\":" + NumberList(r.totals) + "}");
+    gamesDone += 1;
+    gameOver = true;
+    // The next deal begins a new game.
+    round = 0;
+  };
+
   engine->RegisterScene("Game", BuildGameScene);
   engine->LoadScene("Game");
   table::SeatAPlayer player(*engine);
 
   double stallAt = engine->Now() + 600;
+  if (o.games > 0) {
+    // Whole games: the runner presses the end-of-round popup's button, and after a finished game
+    // the new-game popup's start button of the chosen difficulty.
+    ButtonCache buttons;
+    const char* start = o.difficulty == "competative" ? results_names::kCompetativeButton
+                                                      : results_names::kRelaxButton;
+    while (true) {
+      if (roundOver) {
+        roundOver = false;
+        stallAt = engine->Now() + 600;
+      }
+      if (gamesDone >= o.games) break;
+      // Each press is followed by a frame, and a new game is started once per finished game: the
+      // popups stay shown while they close, and a button pressed again would start it again.
+      if (!Press(*engine, buttons, results_names::kFinalButton) && gameOver &&
+          Press(*engine, buttons, start))
+        gameOver = false;
+      if (!table::StepTable(*engine, !o.noSkip)) {
+        if (player.Act()) continue;
+        std::cerr << "spades: the table waits for input that the runner cannot give\n";
+        if (events) std::fclose(events);
+        return 1;
+      }
+      player.Act();
+      if (engine->Now() > stallAt) {
+        std::cerr << "spades: no round ended within 600 s of play\n";
+        if (events) std::fclose(events);
+        return 1;
+      }
+    }
+    if (events) std::fclose(events);
+    return 0;
+  }
   while (roundsDone < o.rounds) {
     if (roundOver) {
       roundOver = false;

@@ -2,13 +2,16 @@
 
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
-#include "scoring/score_manager.h"
+#include "presentation/popup_motion.h"
+#include "presentation/sound_manager.h"
+#include "scoring/score_access.h"
+#include "scoring/scoring_rules.h"
 
 namespace scoring {
 
-namespace {
-constexpr plat::Color kNegativeRed = plat::Color::Rgb255(255, 84, 91);
+using plat::Wait;
 
+namespace {
 bool SoloGame(plat::Engine& engine) {
   return presentation::Settings(engine).gameMode == "solo";
 }
@@ -24,77 +27,166 @@ void ScoreboardManager::Awake() {
   plat::SetInstance(GetEngine(), this);
 }
 
+bool ScoreboardManager::TallScreen() const {
+  plat::Vec2 screen = GetEngine().ScreenSize();
+  return screen.x > 0 && screen.y / screen.x > 0.7f;
+}
+
 void ScoreboardManager::ShowScore(plat::Element* text, int value) {
   if (!text) return;
   text->SetText(std::to_string(value));
-  text->SetTextColor(value < 0 ? kNegativeRed : plat::kWhite);
+  text->SetTextColor(ToneColor(TotalTone(value)));
 }
 
 void ScoreboardManager::ShowTeamPoints(plat::Element* text, int tricks, int bid) {
   if (!text) return;
-  text->SetText(std::to_string(tricks) + "/" + std::to_string(bid));
-  auto& tweens = GetEngine().Tweens();
-  auto pulse = tweens.MakeSequence();
-  pulse->Append(tweens.Scale(text, 1.4f, 0.2f));
-  auto settle = tweens.Scale(text, 1.0f, 0.35f);
-  settle->SetEase(plat::Ease::OutBounce);
-  pulse->Append(settle);
+  text->SetText(PointText(tricks, bid));
+  presentation::ScaleSteps(GetEngine(), text, {{1.4f, 0.2f}, {1.0f, 0.35f}}, plat::Ease::OutBounce);
+}
+
+void ScoreboardManager::PulseTotal(plat::Element* text) {
+  if (!text) return;
+  presentation::ScaleSteps(GetEngine(), text, {{1.2f, 0.15f}, {1.0f, 0.1f}});
 }
 
 void ScoreboardManager::NewGameScoreboard() {
-  auto& w = ScoreManager::Fields(GetEngine());
-  bool solo = SoloGame(GetEngine());
-  if (scoreboardContainer) scoreboardContainer->SetActive(!solo);
-  if (solo) return;
-  ShowScore(teamAScoreTxt, w.teamAScore);
-  ShowScore(teamBScoreTxt, w.teamBScore);
-  for (plat::Element* text : {teamAPointTxt, teamBPointTxt}) {
-    if (!text) continue;
-    text->SetText("0");
-    text->SetTextColor(plat::kWhite);
+  auto& engine = GetEngine();
+  ScoreState s = ReadScores(engine);
+  if (!SoloGame(engine)) {
+    presentation::SetShown(scoreboardContainer, true);
+    for (auto* box : playerContainer)
+      presentation::SetShown(box, false);
+    StartSequence(TeamBoxAnim());
+    presentation::SetShown(teamATick, false);
+    presentation::SetShown(teamBTick, false);
+    ShowScore(teamAScoreTxt, s.teamAScore);
+    ShowScore(teamBScoreTxt, s.teamBScore);
+    for (plat::Element* text : {teamAPointTxt, teamBPointTxt}) {
+      if (!text) continue;
+      text->SetText("0");
+      text->SetTextColor(plat::kWhite);
+    }
+    return;
   }
+  presentation::SetShown(scoreboardContainer, false);
+  for (auto* box : playerContainer)
+    presentation::SetShown(box, true);
+  StartSequence(SeatBoxAnim());
+  for (int seat = 0; seat < 4; ++seat)
+    ShowScore(playerTxt[seat], SeatScore(s, seat));
+}
+
+plat::Task ScoreboardManager::TeamBoxAnim() {
+  for (auto* box : {teamAContaiter, teamBContaiter})
+    if (box) box->SetLocalScale(0);
+  if (TallScreen() && scoreboardContainer) scoreboardContainer->SetLocalScale(0.8f);
+  co_await Wait{0.2};
+  for (auto* box : {teamAContaiter, teamBContaiter})
+    if (box)
+      presentation::ScaleSteps(GetEngine(), box, {{1.2f, 0.2f}, {1.0f, 0.25f}},
+                               plat::Ease::OutBounce);
+  if (auto* sound = plat::FindInstance<presentation::SoundManager>(GetEngine())) sound->PopSound();
+}
+
+plat::Task ScoreboardManager::SeatBoxAnim() {
+  for (auto* box : playerContainer)
+    if (box) box->SetLocalScale(0);
+  co_await Wait{0.2};
+  for (auto* box : playerContainer)
+    if (box)
+      presentation::ScaleSteps(GetEngine(), box, {{1.2f, 0.2f}, {1.0f, 0.25f}},
+                               plat::Ease::OutBounce);
 }
 
 void ScoreboardManager::ImplementBidding(int chosenPlayer) {
-  if (SoloGame(GetEngine())) return;
-  auto& w = ScoreManager::Fields(GetEngine());
-  if (chosenPlayer == 0 || chosenPlayer == 2) {
-    w.teamABid = w.playerABid + w.playerCBid;
-    if (teamAPointTxt) teamAPointTxt->SetTextColor(plat::kWhite);
-    ShowTeamPoints(teamAPointTxt, w.teamAPoint, w.teamABid);
-  } else {
-    w.teamBBid = w.playerBBid + w.playerDBid;
-    if (teamBPointTxt) teamBPointTxt->SetTextColor(plat::kWhite);
-    ShowTeamPoints(teamBPointTxt, w.teamBPoint, w.teamBBid);
-  }
+  auto& engine = GetEngine();
+  if (SoloGame(engine)) return;
+  ScoreState s = ReadScores(engine);
+  std::string_view team = TeamOfSeat(chosenPlayer);
+  int bid = TeamBidFromSeats(s, team);
+  plat::Element* text = team == "A" ? teamAPointTxt : teamBPointTxt;
+  if (team == "A")
+    s.teamABid = bid;
+  else
+    s.teamBBid = bid;
+  WriteScores(engine, s);
+  if (text) text->SetTextColor(plat::kWhite);
+  ShowTeamPoints(text, team == "A" ? s.teamAPoint : s.teamBPoint, bid);
 }
 
 void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
-  auto& w = ScoreManager::Fields(GetEngine());
-  if (chosenPlayer == 0 || chosenPlayer == 2) {
-    ++w.teamAPoint;
-    ShowTeamPoints(teamAPointTxt, w.teamAPoint, w.teamABid);
-  } else {
-    ++w.teamBPoint;
-    ShowTeamPoints(teamBPointTxt, w.teamBPoint, w.teamBBid);
+  auto& engine = GetEngine();
+  ScoreState s = ReadScores(engine);
+  std::string_view team = TeamOfSeat(chosenPlayer);
+  bool teamA = team == "A";
+  int& tricks = teamA ? s.teamAPoint : s.teamBPoint;
+  int bid = teamA ? s.teamABid : s.teamBBid;
+  tricks += 1;
+  WriteScores(engine, s);
+
+  plat::Element* pointTxt = teamA ? teamAPointTxt : teamBPointTxt;
+  plat::Element* tick = teamA ? teamATick : teamBTick;
+  plat::Element* box = teamA ? teamAContaiter : teamBContaiter;
+  plat::Element* totalTxt = teamA ? teamAScoreTxt : teamBScoreTxt;
+  auto& tweens = engine.Tweens();
+  plat::SequenceRef pulse;
+  if (pointTxt) {
+    pointTxt->SetText(PointText(tricks, bid));
+    pulse = presentation::ScaleSteps(engine, pointTxt, {{1.4f, 0.2f}, {1.0f, 0.35f}},
+                                     plat::Ease::OutBounce);
   }
+  if (tricks < bid) return;
+
+  if (pointTxt) pointTxt->SetTextColor(ToneColor(ScoreTone::Green));
+  if (tick && !tick->ActiveSelf()) {
+    tick->SetActive(true);
+    tick->SetImageAlpha(0);
+    tweens.Fade(tick, 1.0f, 0.15f);
+    tick->SetLocalScale(1.0f);
+    // The tick settles after the point text's pulse, in the same sequence.
+    auto settle = pulse ? pulse : tweens.MakeSequence();
+    settle->Append(tweens.Scale(tick, 0.7f, 0.2f));
+    settle->Append(tweens.Scale(tick, 0.8f, 0.1f));
+    if (box) presentation::ScaleSteps(engine, box, {{1.2f, 0.15f}, {1.0f, 0.1f}});
+  }
+  PulseTotal(totalTxt);
+  ShowScore(totalTxt, TeamPreview(s, team, presentation::Settings(engine).chosenScore));
+  // The made-bid reaction of the bots has no place in the table yet; BidJustMade(s, team) is
+  // the moment it would start.
 }
 
 void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {
-  // The solo previews belong to the full scoreboard; the trick itself is already counted.
-  (void)chosenPlayer;
+  auto& engine = GetEngine();
+  if (chosenPlayer < 0 || chosenPlayer > 3) return;
+  ScoreState s = ReadScores(engine);
+  if (SeatPoint(s, chosenPlayer) < SeatBid(s, chosenPlayer)) return;
+  PulseTotal(playerTxt[chosenPlayer]);
+  ShowScore(playerTxt[chosenPlayer],
+            SoloPreview(s, chosenPlayer, presentation::Settings(engine).chosenScore));
 }
 
 void ScoreboardManager::TeamScoreForNil(const std::string& chosenTeam, int chosenScore) {
-  auto& w = ScoreManager::Fields(GetEngine());
+  ScoreState s = ReadScores(GetEngine());
   if (chosenTeam == "A")
-    ShowScore(teamAScoreTxt, w.teamAScore - chosenScore);
+    ShowScore(teamAScoreTxt, s.teamAScore - chosenScore);
   else
-    ShowScore(teamBScoreTxt, w.teamBScore - chosenScore);
+    ShowScore(teamBScoreTxt, s.teamBScore - chosenScore);
 }
 
 void ScoreboardManager::ScaleItemToScreen() {
-  // The top buttons and seat elements are rescaled with the full scoreboard.
+  struct Place {
+    plat::Element* button;
+    float worldX;
+  };
+  for (Place p : {Place{playButton, -5.8f}, Place{statsButton, -4.3f}, Place{settingsButton, 5.8f},
+                  Place{goalsButton, 4.3f}}) {
+    if (!p.button) continue;
+    p.button->SetLocalScale(0.7f);
+    p.button->SetPosition({p.worldX * kCanvasPerWorldUnit, p.button->Position().y});
+  }
+  constexpr std::array<float, 4> kSeatScale{1.3f, 1.25f, 1.2f, 1.25f};
+  for (int seat = 0; seat < 4; ++seat)
+    if (playerSeat[seat]) playerSeat[seat]->SetLocalScale(kSeatScale[seat]);
 }
 
 }  // namespace scoring

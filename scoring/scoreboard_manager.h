@@ -1,34 +1,54 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/engine.h"
 
 namespace scoring {
 
-// The always-visible score display of the table. For now it keeps the team bids and team tricks
-// that the bidding and the tricks feed it and shows them in the team texts when the scene has
-// them; the previews, ticks, seat boxes and their animations come with the full scoreboard.
+// The always-visible score display of the table. In a team game it shows each team's total and
+// its tricks against its bid, with a tick once the bid is made; in a solo game one total per
+// seat. While a round is played a side that has made its bid shows the total it would have if
+// the round ended now; the real totals change only at the round end. It also rescales a few
+// table elements for screens less wide than usual.
 class ScoreboardManager : public plat::Behaviour {
  public:
+  // How far a world unit of the table's camera is on the canvas (the canvas is ten units high).
+  static constexpr float kCanvasPerWorldUnit = 108.0f;
+
   explicit ScoreboardManager(plat::Scene& scene);
   ~ScoreboardManager() override;
   void Awake() override;
 
   // Scene elements; any of them may be absent.
   plat::Element* scoreboardContainer = nullptr;
+  plat::Element* teamAContaiter = nullptr;
+  plat::Element* teamBContaiter = nullptr;
   plat::Element* teamAScoreTxt = nullptr;
   plat::Element* teamBScoreTxt = nullptr;
   plat::Element* teamAPointTxt = nullptr;
   plat::Element* teamBPointTxt = nullptr;
+  plat::Element* teamATick = nullptr;
+  plat::Element* teamBTick = nullptr;
+  // The seat boxes and totals of a solo game, seats A..D.
+  std::array<plat::Element*, 4> playerContainer{};
+  std::array<plat::Element*, 4> playerTxt{};
+  // The four buttons at the top of the table and the four seat elements.
+  plat::Element* playButton = nullptr;
+  plat::Element* statsButton = nullptr;
+  plat::Element* settingsButton = nullptr;
+  plat::Element* goalsButton = nullptr;
+  std::array<plat::Element*, 4> playerSeat{};
 
   // Shows the layout of the game mode with the current totals and "0" tricks.
   void NewGameScoreboard();
   // Sets and shows the team bid of a seat's team after the seat has declared (team games only).
   void ImplementBidding(int chosenPlayer);
-  // Counts a won trick for the winner's team and shows tricks against the bid.
+  // Counts a won trick for the winner's team and shows tricks against the bid, the tick and the
+  // preview once the bid is made.
   void IncreaseTeamScore(int chosenPlayer);
-  // Updates the winner's preview in a solo game.
+  // Updates the winner's preview in a solo game once it has made its bid.
   void IncreaseSoloScore(int chosenPlayer);
   // Shows a team's total less the nil points of a nil that has just failed.
   void TeamScoreForNil(const std::string& chosenTeam, int chosenScore);
@@ -38,6 +58,10 @@ class ScoreboardManager : public plat::Behaviour {
  private:
   void ShowTeamPoints(plat::Element* text, int tricks, int bid);
   static void ShowScore(plat::Element* text, int value);
+  plat::Task TeamBoxAnim();
+  plat::Task SeatBoxAnim();
+  void PulseTotal(plat::Element* text);
+  bool TallScreen() const;
 };
 
 }  // namespace scoring

@@ -1,8 +1,44 @@
 #include "scoring/turn_end_manager.h"
 
 #include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "presentation/new_game_popup.h"
+#include "presentation/popup_motion.h"
+#include "presentation/result_sounds.h"
+#include "profile/game_stats_manager.h"
+#include "profile/level_manager.h"
+#include "profile/level_rules.h"
+#include "profile/player_prefs.h"
+#include "profile/stats_rules.h"
+#include "scoring/end_game_manager.h"
+#include "scoring/score_access.h"
+#include "scoring/scoring_rules.h"
+#include "services/ads_manager.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
 
 namespace scoring {
+
+using plat::Wait;
+
+namespace {
+
+void SetScoreText(plat::Element* text, const std::string& value, ScoreTone tone) {
+  if (!text) return;
+  text->SetText(value);
+  text->SetTextColor(ToneColor(tone));
+}
+
+void ShowRoundScore(plat::Element* text, int roundScore) {
+  SetScoreText(text, RoundScoreText(roundScore), RoundScoreTone(roundScore));
+}
+
+void ShowTotal(plat::Element* text, int total) {
+  // The popup writes its totals in white; only the scoreboard colours a negative total.
+  SetScoreText(text, std::to_string(total), ScoreTone::White);
+}
+
+}  // namespace
 
 TurnEndManager::~TurnEndManager() {
   plat::ClearInstance(GetEngine(), this);
@@ -12,14 +48,288 @@ void TurnEndManager::Awake() {
   plat::SetInstance(GetEngine(), this);
 }
 
-// Until the round's scoring is built, the popup is only its shown state: opening ends the round
-// and closing hides it again.
 plat::Task TurnEndManager::DeckEndPopup() {
-  if (!deckEndPopup) co_return;
-  bool open = deckEndPopup->ActiveSelf();
-  deckEndPopup->SetActive(!open);
-  if (deckEndBlack) deckEndBlack->SetActive(!open);
-  co_return;
+  if (!endTurnPopup) co_return;
+  if (presentation::Showing(endTurnPopup)) {
+    co_await presentation::PopupShrink(endTurnPopup, endTurnBlack);
+    co_return;
+  }
+  co_await Wait{0.4};
+  auto& engine = GetEngine();
+  table::Trick(engine).endRoundCount += 1;
+  presentation::SetShown(endTurnBlack, true);
+  endTurnPopup->SetActive(true);
+  for (auto* icon : {topTitleIcon, downTitleIcon})
+    presentation::SetShown(icon, false);
+  endTurnPopup->SetLocalScale(0);
+  KillAlNilStates();
+  DeckEndPopupContent();
+  presentation::ScaleSteps(engine, endTurnPopup, {{1.7f, 0.2f}, {1.3f, 0.2f}, {1.4f, 0.2f}});
+}
+
+void TurnEndManager::KillAlNilStates() {
+  bool solo = presentation::Settings(GetEngine()).gameMode == "solo";
+  if (solo) {
+    for (int seat = 0; seat < 4; ++seat) {
+      presentation::SetShown(soloNil[seat], false);
+      presentation::SetShown(soloNilFail[seat], false);
+    }
+    return;
+  }
+  for (auto* mark : {teamA1Nil, teamA1NilFail, teamA2Nil, teamA2NilFail, teamB1Nil, teamB1NilFail,
+                     teamB2Nil, teamB2NilFail})
+    presentation::SetShown(mark, false);
+}
+
+void TurnEndManager::DeckEndPopupContent() {
+  auto& engine = GetEngine();
+  auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
+  ScoreState s = ReadScores(engine);
+  // A nil bid that took a trick is a failed bid, not a made one.
+  if (stats && profile::RoundMade(s.playerABid, s.playerAPoint)) stats->WinRoundCalculation();
+  if (stats) stats->DailyBidWinCalculation(s.playerAPoint);
+  if (finalButton) finalButton->SetInteractable(true);
+
+  const std::string& mode = presentation::Settings(engine).gameMode;
+  report_ = {};
+  report_.gameMode = mode == "solo" ? "solo" : "team";
+  report_.round = table::Trick(engine).endRoundCount;
+  for (int seat = 0; seat < 4; ++seat) {
+    report_.bids.push_back(SeatBid(s, seat));
+    report_.tricks.push_back(SeatPoint(s, seat));
+  }
+  if (mode == "solo") {
+    presentation::SetShown(teamContainer, false);
+    presentation::SetShown(soloContainer, true);
+    FillSoloLayout();
+  } else {
+    presentation::SetShown(soloContainer, false);
+    presentation::SetShown(teamContainer, true);
+    FillTeamLayout();
+  }
+
+  CalculateGameState();
+
+  const std::string& gameEnd = table::Trick(engine).gameEnd;
+  SetHeaderText();
+  if (gameEnd == "win") {
+    presentation::SetShown(materialsWon, true);
+    if (auto* effects = plat::FindInstance<EndGameManager>(engine)) {
+      effects->BurstAnim();
+      effects->StartSequence(effects->FireWorksAnim());
+      effects->StartSequence(effects->WinTitleAnim());
+    }
+  } else {
+    presentation::SetShown(materialsWon, false);
+  }
+
+  report_.gameEnd = gameEnd;
+  if (auto& onRound = Results(engine).onRound) onRound(report_);
+}
+
+void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* nilFail) {
+  ScoreState s = ReadScores(GetEngine());
+  if (SeatBid(s, seat) != 0) {
+    presentation::SetShown(nil, false);
+    return;
+  }
+  presentation::SetShown(nil, true);
+  bool failed = SeatPoint(s, seat) > 0;
+  presentation::SetShown(nilFail, failed);
+  if (seat == 0 && !failed)
+    if (auto* stats = plat::FindInstance<profile::GameStatsManager>(GetEngine()))
+      stats->NilCalculation();
+}
+
+void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
+  // The bots' avatars are the ones the scene gives their seats; the player's is the saved one.
+  if (!avatar || seat != 0) return;
+  avatar->SetSprite("Images/Avatars/" + PlayerPrefs(GetEngine().Store()).GetPlayerAvatar());
+}
+
+void TurnEndManager::FillTeamLayout() {
+  auto& engine = GetEngine();
+  int length = presentation::Settings(engine).chosenScore;
+  ShowAvatar(0, teamA1Avatar);
+  ShowAvatar(2, teamA2Avatar);
+  ShowAvatar(1, teamB1Avatar);
+  ShowAvatar(3, teamB2Avatar);
+  ShowNilMarks(0, teamA1Nil, teamA1NilFail);
+  ShowNilMarks(2, teamA2Nil, teamA2NilFail);
+  ShowNilMarks(1, teamB1Nil, teamB1NilFail);
+  ShowNilMarks(3, teamB2Nil, teamB2NilFail);
+
+  ScoreState s = ReadScores(engine);
+  int rA = CalculateTeamScore(s, "A", length);
+  int rB = CalculateTeamScore(s, "B", length);
+  s.teamAScore += rA;
+  s.teamBScore += rB;
+  WriteScores(engine, s);
+  roundScores_ = {rA, rB, 0, 0};
+  ShowTotal(teamATotalScore, s.teamAScore);
+  ShowTotal(teamBTotalScore, s.teamBScore);
+  ShowRoundScore(teamATurnScore, rA);
+  ShowRoundScore(teamBTurnScore, rB);
+  std::string_view leader = TeamTrophy(s.teamAScore, s.teamBScore);
+  presentation::SetShown(trophyA, leader == "A");
+  presentation::SetShown(trophyB, leader == "B");
+  report_.roundScores = {rA, rB};
+  report_.totals = {s.teamAScore, s.teamBScore};
+}
+
+void TurnEndManager::FillSoloLayout() {
+  auto& engine = GetEngine();
+  int length = presentation::Settings(engine).chosenScore;
+  for (int seat = 0; seat < 4; ++seat) {
+    ShowAvatar(seat, soloAvatar[seat]);
+    ShowNilMarks(seat, soloNil[seat], soloNilFail[seat]);
+  }
+  ScoreState s = ReadScores(engine);
+  std::array<int, 4> totals{};
+  report_.roundScores.clear();
+  report_.totals.clear();
+  for (int seat = 0; seat < 4; ++seat) {
+    int r = CalculateSoloScore(s, seat, length);
+    roundScores_[seat] = r;
+    SetSeatScore(s, seat, SeatScore(s, seat) + r);
+    totals[seat] = SeatScore(s, seat);
+    ShowTotal(soloTotalScore[seat], totals[seat]);
+    ShowRoundScore(soloTurnScore[seat], r);
+    report_.roundScores.push_back(r);
+    report_.totals.push_back(totals[seat]);
+  }
+  WriteScores(engine, s);
+  std::optional<int> leader = SoloTrophy(totals);
+  for (int seat = 0; seat < 4; ++seat)
+    presentation::SetShown(soloTrophy[seat], leader && *leader == seat);
+}
+
+bool TurnEndManager::CheckMercyRuleTeam() const {
+  ScoreState s = ReadScores(GetEngine());
+  return scoring::CheckMercyRuleTeam(s.teamAScore, s.teamBScore,
+                                     PlayerPrefs(GetEngine().Store()).GetMercyRule());
+}
+
+void TurnEndManager::CalculateGameState() {
+  if (presentation::Settings(GetEngine()).gameMode == "solo")
+    CalculateGameStateSolo();
+  else
+    CalculateGameStateTeam();
+  EndGameLevelCheck();
+}
+
+void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScore) {
+  auto& engine = GetEngine();
+  table::Trick(engine).gameEnd = gameEnd;
+  auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
+  PlayerPrefs prefs(engine.Store());
+  if (gameEnd == "win") {
+    if (stats) {
+      stats->WinCalculation();
+      stats->WinStreakCalculation();
+      stats->TotalScoreCalculation(localRoundScore);
+      stats->AddLastMatch("W");
+    }
+    prefs.SetLastGame("finished");
+    if (stats) stats->DailyCompleteCalculation();
+    presentation::PlayResultSound(engine, presentation::ResultSound::WinGame);
+  } else if (gameEnd == "lose") {
+    if (stats) {
+      stats->TotalScoreCalculation(localRoundScore);
+      stats->AddLastMatch("L");
+    }
+    prefs.SetLastGame("finished");
+    if (stats) stats->DailyCompleteCalculation();
+    presentation::PlayResultSound(engine, presentation::ResultSound::YouLose);
+  } else if (stats) {
+    stats->TotalScoreCalculation(localRoundScore);
+  }
+}
+
+void TurnEndManager::CalculateGameStateTeam() {
+  auto& engine = GetEngine();
+  ScoreState s = ReadScores(engine);
+  GameDecision d = scoring::CalculateGameStateTeam(s.teamAScore, s.teamBScore,
+                                                   presentation::Settings(engine).chosenScore,
+                                                   PlayerPrefs(engine.Store()).GetMercyRule());
+  soloWinner = -1;
+  RecordResult(d.gameEnd, roundScores_[0]);
+  if (d.gameEnd.empty()) RoundTitleAnim();
+}
+
+void TurnEndManager::CalculateGameStateSolo() {
+  auto& engine = GetEngine();
+  ScoreState s = ReadScores(engine);
+  std::array<int, 4> totals{s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore};
+  GameDecision d =
+      scoring::CalculateGameStateSolo(totals, presentation::Settings(engine).chosenScore);
+  if (d.soloWinner >= 0) soloWinner = d.soloWinner;
+  RecordResult(d.gameEnd, roundScores_[0]);
+}
+
+void TurnEndManager::RoundTitleAnim() {
+  auto& engine = GetEngine();
+  ScoreState s = ReadScores(engine);
+  if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"), table::Trick(engine).gameEnd))
+    if (auto& onReview = Results(engine).onReviewPrompt) onReview();
+}
+
+void TurnEndManager::SetHeaderText() {
+  auto& trick = table::Trick(GetEngine());
+  HeaderText h = scoring::SetHeaderText(trick.gameEnd, trick.endRoundCount);
+  if (endTurnBg) endTurnBg->SetSprite(h.background);
+  if (headerTxt) headerTxt->SetText(h.header);
+  if (finalButtonTxt) finalButtonTxt->SetText(h.button);
+}
+
+void TurnEndManager::EndGameLevelCheck() {
+  auto& engine = GetEngine();
+  auto& stats = profile::Stats(engine);
+  if (finalButton) finalButton->SetInteractable(false);
+  profile::LevelCheckStep step =
+      profile::CheckLevelInclusive(stats.previousLevel, stats.totalScore);
+  if (currentResult) currentResult->SetText(profile::ProgressText(step.progress));
+  if (nextLevel) nextLevel->SetText(std::to_string(step.nextLevel));
+
+  auto done = [this, levelUp = step.levelUp, next = step.nextLevel] {
+    auto& engine = GetEngine();
+    if (levelUp) {
+      if (auto* level = plat::FindInstance<profile::LevelManager>(engine)) {
+        level->StartSequence(level->LevelUpToggle(next));
+        level->IncreaseTheLevel();
+      } else {
+        profile::RaiseLevel(engine);
+      }
+      EndGameLevelCheck();
+    }
+    if (finalButton) finalButton->SetInteractable(true);
+  };
+  if (levelBar) {
+    engine.Tweens().Kill(levelBar);
+    engine.Tweens().Fill(levelBar, step.barFill, 1.0f)->OnComplete(done);
+  } else {
+    // Without a bar there is nothing to wait for.
+    done();
+  }
+}
+
+void TurnEndManager::ShowAds() {
+  auto& engine = GetEngine();
+  if (!AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
+  if (auto& onAd = Results(engine).onAdRequest) onAd();
+  if (auto* ads = plat::FindInstance<services::AdsManager>(engine)) ads->ShowAd();
+}
+
+void TurnEndManager::FinalButtonAction() {
+  auto& engine = GetEngine();
+  if (finalButton) finalButton->SetInteractable(false);
+  ShowAds();
+  StartSequence(DeckEndPopup());
+  if (table::Trick(engine).gameEnd.empty()) {
+    if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewRound();
+  } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
+    general->StartSequence(general->NewGamePopupToggleIE(1));
+  }
 }
 
 }  // namespace scoring

@@ -1,22 +1,113 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/engine.h"
+#include "scoring/result_events.h"
 
 namespace scoring {
 
-// The end of a round: scoring and the end-of-round popup.
+// The end of a round: scores it into the game totals, shows the end-of-round popup, decides
+// whether the game is over, records the result in the statistics, animates the level bar and
+// offers the one button that deals the next round or opens the new-game popup.
 class TurnEndManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
   ~TurnEndManager() override;
   void Awake() override;
 
-  // The end-of-round popup and its backdrop.
+  // The table's placeholder popup and backdrop from before the results side existed; the results
+  // builder takes them out of the scene and points them at the real popup.
   plat::Element* deckEndPopup = nullptr;
   plat::Element* deckEndBlack = nullptr;
 
+  // The seat index of the winner of a finished solo game.
+  int soloWinner = -1;
+
+  // The popup, its backdrop and its background image.
+  plat::Element* endTurnBlack = nullptr;
+  plat::Element* endTurnPopup = nullptr;
+  plat::Element* endTurnBg = nullptr;
+  // The header line and the one button with its label.
+  plat::Element* headerTxt = nullptr;
+  plat::Element* finalButton = nullptr;
+  plat::Element* finalButtonTxt = nullptr;
+  // The two layouts; one is shown.
+  plat::Element* teamContainer = nullptr;
+  plat::Element* soloContainer = nullptr;
+  // Team layout, in seat order A, C (team A) and B, D (team B).
+  plat::Element* teamA1Avatar = nullptr;
+  plat::Element* teamA2Avatar = nullptr;
+  plat::Element* teamB1Avatar = nullptr;
+  plat::Element* teamB2Avatar = nullptr;
+  plat::Element* teamA1Nil = nullptr;
+  plat::Element* teamA1NilFail = nullptr;
+  plat::Element* teamA2Nil = nullptr;
+  plat::Element* teamA2NilFail = nullptr;
+  plat::Element* teamB1Nil = nullptr;
+  plat::Element* teamB1NilFail = nullptr;
+  plat::Element* teamB2Nil = nullptr;
+  plat::Element* teamB2NilFail = nullptr;
+  plat::Element* teamATurnScore = nullptr;
+  plat::Element* teamATotalScore = nullptr;
+  plat::Element* teamBTurnScore = nullptr;
+  plat::Element* teamBTotalScore = nullptr;
+  plat::Element* trophyA = nullptr;
+  plat::Element* trophyB = nullptr;
+  // Solo layout, seats A..D.
+  std::array<plat::Element*, 4> soloAvatar{};
+  std::array<plat::Element*, 4> soloNil{};
+  std::array<plat::Element*, 4> soloNilFail{};
+  std::array<plat::Element*, 4> soloTurnScore{};
+  std::array<plat::Element*, 4> soloTotalScore{};
+  std::array<plat::Element*, 4> soloTrophy{};
+  // The victory decoration, shown only on a win.
+  plat::Element* materialsWon = nullptr;
+  // The round-title icons, hidden whenever the popup opens.
+  plat::Element* titleIconContainer = nullptr;
+  plat::Element* topTitleIcon = nullptr;
+  plat::Element* topParticle = nullptr;
+  plat::Element* downTitleIcon = nullptr;
+  plat::Element* downParticle = nullptr;
+  // The level bar, its progress text and the next level's number.
+  plat::Element* levelBar = nullptr;
+  plat::Element* currentResult = nullptr;
+  plat::Element* nextLevel = nullptr;
+
   // Opens the end-of-round popup when it is hidden, closes it when it is shown.
   plat::Task DeckEndPopup();
+  // The final button: may request an advert, closes the popup and goes on to the next round or
+  // the new-game popup.
+  void FinalButtonAction();
+  // Fills the popup: statistics of the round, the layout, the game-end decision and the header.
+  void DeckEndPopupContent();
+  // The game-end decision for the game mode and its statistics, then the level check.
+  void CalculateGameState();
+  // The mercy rule test of a team game.
+  bool CheckMercyRuleTeam() const;
+  // Hides every nil and failed-nil mark of the layout of the game mode.
+  void KillAlNilStates();
+  // Sets the background, header and button texts for the game state.
+  void SetHeaderText();
+  // The level bar's check, raising the level each time the bar fills.
+  void EndGameLevelCheck();
+  // Requests an advert from the second game on.
+  void ShowAds();
+
+ private:
+  void FillTeamLayout();
+  void FillSoloLayout();
+  void ShowNilMarks(int seat, plat::Element* nil, plat::Element* nilFail);
+  void ShowAvatar(int seat, plat::Element* avatar);
+  void CalculateGameStateTeam();
+  void CalculateGameStateSolo();
+  void RecordResult(const std::string& gameEnd, int localRoundScore);
+  void RoundTitleAnim();
+
+  // The round scores of this round: teams A, B in a team game, seats A..D in a solo game.
+  std::array<int, 4> roundScores_{};
+  RoundReport report_;
 };
 
 }  // namespace scoring

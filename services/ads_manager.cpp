@@ -19,4 +19,10 @@ plat::Async<bool> AdsManager::LoadInterstitialAd() {
   return result;
 }
 
+// Without an advert network there is never an advert ready, so a show request only loads, as
+// the real request does when none is ready.
+void AdsManager::ShowAd() {
+  (void)LoadInterstitialAd();
+}
+
 }  // namespace services

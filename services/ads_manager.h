@@ -13,6 +13,8 @@ class AdsManager : public plat::Behaviour {
 
   // Starts loading an advert; the result tells whether one was loaded.
   plat::Async<bool> LoadInterstitialAd();
+  // Asks for an advert to be shown, loading one first when none is ready.
+  void ShowAd();
 };
 
 }  // namespace services

@@ -25,6 +25,7 @@
 #include "table/turn_manager.h"
 
 #include "bidding/bidding_scene.h"
+#include "scoring/results_scene.h"
 
 using namespace table;
 
@@ -167,4 +168,5 @@ void BuildGameScene(plat::Scene& scene) {
   auto& end = scene.AddManager<scoring::TurnEndManager>();
   end.deckEndPopup = endPopup;
   end.deckEndBlack = endBlack;
+  BuildResultsElements(scene, canvas);
 }

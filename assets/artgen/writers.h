@@ -16,6 +16,8 @@ int WriteGameUi(const std::string& root);
 int WriteMenus(const std::string& root);
 // The 36 player avatars and the four seat plates.
 int WriteAvatars(const std::string& root);
+// The results side: victory ornaments, level-up pieces, statistics and new-game icons.
+int WriteResults(const std::string& root);
 // The sound clips, as 44.1 kHz mono 16-bit WAV files.
 int WriteSounds(const std::string& root);
 

@@ -98,9 +98,10 @@ TEST(NilMarks, BothPartnersNilKeepTheTeamCleanUntilOneTakesATrick) {
   WinTrick(t, 2);
   EXPECT_FALSE(t.Nils().NilCheckTeamA());
   EXPECT_TRUE(t.Nils().NilCheckTeamB());
-  // Both nils still counted as made when C's first trick was taken: 10 - (50 + 50).
-  EXPECT_EQ(t.Find("Scoreboard/TeamAScoreTxt")->Text(), "-90");
-  EXPECT_EQ(t.Find("Scoreboard/TeamAScoreTxt")->TextColor(), plat::Color::Rgb255(255, 84, 91));
+  // The failed nil first showed 10 - (50 + 50); the trick, counted right after, made the team's
+  // bid of 0, so the preview now reads 10 + 1 overtrick + 50 - 50.
+  EXPECT_EQ(t.Find("Scoreboard/TeamAScoreTxt")->Text(), "11");
+  EXPECT_EQ(t.Find("Scoreboard/TeamAScoreTxt")->TextColor(), plat::kWhite);
 }
 
 TEST(NilMarks, ASoloGameChangesOnlyTheMarks) {
