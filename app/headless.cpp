@@ -179,6 +179,11 @@ int RunHeadless(const std::vector<std::string>& args) {
   table::SeatAPlayer player(*engine);
 
   double stallAt = engine->Now() + 600;
+  // The player looks at the table after every frame. Frames may be jumped over only while it has
+  // nothing to do: what it looks at changes only on the frames that the skipper runs, so it would
+  // have done nothing on them either. After it acts, or after the runner itself pressed a
+  // button, the next frame runs as it is.
+  bool playerIdle = false;
   while (roundsDone < o.rounds) {
     if (roundOver) {
       roundOver = false;
@@ -186,14 +191,15 @@ int RunHeadless(const std::vector<std::string>& args) {
       stallAt = engine->Now() + 600;
       if (roundsDone >= o.rounds) break;
       plat::InstanceOf<table::GameLogic>(*engine).DealCardsButton();
+      playerIdle = false;
     }
-    if (!table::StepTable(*engine, !o.noSkip)) {
+    if (!table::StepTable(*engine, !o.noSkip && playerIdle)) {
       if (player.Act()) continue;
       std::cerr << "spades: the table waits for input that the runner cannot give\n";
       if (events) std::fclose(events);
       return 1;
     }
-    player.Act();
+    playerIdle = !player.Act();
     if (engine->Now() > stallAt) {
       std::cerr << "spades: no round ended within 600 s of play\n";
       if (events) std::fclose(events);
