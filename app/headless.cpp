@@ -17,6 +17,7 @@
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_scene.h"
+#include "table/headless_table.h"
 #include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
@@ -132,8 +133,7 @@ int RunHeadless(const std::vector<std::string>& args) {
   prefs.SetGameFlow(o.turnPath);
   presentation::Settings(*engine).gameDiff = o.difficulty;
 
-  long game = 0, round = 0, trick = 0, roundsDone = 0;
-  bool roundOver = false;
+  long game = 0, round = 0, trick = 0;
   auto emit = [&](const std::string& line) {
     if (events) std::fputs((line + "\n").c_str(), events);
   };
@@ -172,39 +172,16 @@ int RunHeadless(const std::vector<std::string>& args) {
          ",\"leader\":" + std::to_string(leader) + ",\"cards\":" + CodeList(cards) +
          ",\"winner\":" + std::to_string(winner) + "}");
   };
-  ev.onRoundEnd = [&] { roundOver = true; };
-
-  engine->RegisterScene("Game", BuildGameScene);
-  engine->LoadScene("Game");
-  table::SeatAPlayer player(*engine);
-
-  double stallAt = engine->Now() + 600;
-  // The player looks at the table after every frame. Frames may be jumped over only while it has
-  // nothing to do: what it looks at changes only on the frames that the skipper runs, so it would
-  // have done nothing on them either. After it acts, or after the runner itself pressed a
-  // button, the next frame runs as it is.
-  bool playerIdle = false;
-  while (roundsDone < o.rounds) {
-    if (roundOver) {
-      roundOver = false;
-      roundsDone += 1;
-      stallAt = engine->Now() + 600;
-      if (roundsDone >= o.rounds) break;
-      plat::InstanceOf<table::GameLogic>(*engine).DealCardsButton();
-      playerIdle = false;
-    }
-    if (!table::StepTable(*engine, !o.noSkip && playerIdle)) {
-      if (player.Act()) continue;
-      std::cerr << "spades: the table waits for input that the runner cannot give\n";
-      if (events) std::fclose(events);
-      return 1;
-    }
-    playerIdle = !player.Act();
-    if (engine->Now() > stallAt) {
-      std::cerr << "spades: no round ended within 600 s of play\n";
-      if (events) std::fclose(events);
-      return 1;
-    }
+  table::HeadlessTable runner(*engine, !o.noSkip);
+  runner.Open();
+  for (long r = 0; r < o.rounds; ++r) {
+    auto result = runner.PlayRound();
+    if (result == table::HeadlessTable::Result::RoundOver) continue;
+    std::cerr << (result == table::HeadlessTable::Result::Stalled
+                      ? "spades: no round ended within 600 s of play\n"
+                      : "spades: the table waits for input that the runner cannot give\n");
+    if (events) std::fclose(events);
+    return 1;
   }
   if (events) std::fclose(events);
   return 0;
