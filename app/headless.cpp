@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +16,11 @@
 #include "presentation/general_game_settings.h"
 #include "profile/player_prefs.h"
 #include "scoring/result_events.h"
-#include "scoring/results_scene.h"
+#include "scoring/results_player.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_scene.h"
+#include "table/headless_table.h"
 #include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
@@ -97,31 +98,73 @@ std::string Quoted(const std::string& s) {
 
 std::string NumberList(const std::vector<int>& values) {
   std::string out = "[";
-  for (size_t i = 0; i < values.size(); ++i)
-    out += (i ? "," : "") + std::to_string(values[i]);
-  return out + "]";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(values[i]);
+  }
+  out += ']';
+  return out;
 }
 
-// Presses a button of the scene the way a player would: only while it is shown and takes input.
-// Buttons the runner has looked up, by scene and path: it asks on every frame.
-using ButtonCache = std::map<std::pair<const plat::Scene*, std::string>, plat::Element*>;
-
-bool Press(plat::Engine& engine, ButtonCache& found, const char* path) {
-  plat::Scene* scene = engine.CurrentScene();
-  if (!scene) return false;
-  auto key = std::make_pair(static_cast<const plat::Scene*>(scene), std::string(path));
-  auto it = found.find(key);
-  if (it == found.end()) it = found.emplace(key, scene->Root()->Find(path)).first;
-  plat::Element* button = it->second;
-  return button && !button->IsDestroyed() && button->ActiveInHierarchy() &&
-         button->Interactable() && button->Click();
+// Plays whole games: the program plays seat A and presses the round end's popups, and each
+// round end is logged with, at a game's end, its result. `gameEnded` runs when a game has ended,
+// before the next one is dealt. Returns the exit status.
+template <class Emit>
+int PlayGames(plat::Engine& engine, const Options& o, const std::function<void()>& gameEnded,
+              const Emit& emit, const long& game) {
+  long gamesDone = 0;
+  bool roundOver = false;
+  scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
+    roundOver = true;
+    emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
+         ",\"round\":" + std::to_string(r.round) + ",\"bids\":" + NumberList(r.bids) +
+         ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
+         ",\"totals\":" + NumberList(r.totals) + ",\"gameEnd\":" + Quoted(r.gameEnd) + "}");
+    if (r.gameEnd.empty()) return;
+    emit("{\"event\":\"result\",\"game\":" + std::to_string(game) +
+         ",\"result\":" + Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
+         ",\"totals\":" + NumberList(r.totals) + "}");
+    gamesDone += 1;
+    gameEnded();
+  };
+  engine.RegisterScene("Game", BuildGameScene);
+  engine.LoadScene("Game");
+  table::SeatAPlayer player(engine);
+  scoring::ResultsPlayer results(engine, o.difficulty);
+  // Frames are jumped over only while neither player has anything to do: what they look at
+  // changes only on the frames that the skipper runs. After a press the next frame runs as it is.
+  bool idle = false;
+  double stallAt = engine.Now() + 600;
+  while (gamesDone < o.games) {
+    if (roundOver) {
+      roundOver = false;
+      stallAt = engine.Now() + 600;
+    }
+    if (!table::StepTable(engine, !o.noSkip && idle)) {
+      idle = false;
+      if (player.Act() || results.Act()) continue;
+      std::cerr << "spades: the table waits for input that the runner cannot give\n";
+      return 1;
+    }
+    bool acted = player.Act();
+    acted = results.Act() || acted;
+    idle = !acted;
+    if (engine.Now() > stallAt) {
+      std::cerr << "spades: no round ended within 600 s of play\n";
+      return 1;
+    }
+  }
+  return 0;
 }
 
 std::string CodeList(const std::vector<std::string>& codes) {
   std::string out = "[";
-  for (size_t i = 0; i < codes.size(); ++i)
-    out += (i ? "," : "") + Quoted(codes[i]);
-  return out + "]";
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (i) out += ',';
+    out += Quoted(codes[i]);
+  }
+  out += ']';
+  return out;
 }
 
 }  // namespace
@@ -160,8 +203,7 @@ int RunHeadless(const std::vector<std::string>& args) {
   prefs.SetGameFlow(o.turnPath);
   presentation::Settings(*engine).gameDiff = o.difficulty;
 
-  long game = 0, round = 0, trick = 0, roundsDone = 0;
-  bool roundOver = false;
+  long game = 0, round = 0, trick = 0;
   auto emit = [&](const std::string& line) {
     if (events) std::fputs((line + "\n").c_str(), events);
   };
@@ -200,84 +242,22 @@ int RunHeadless(const std::vector<std::string>& args) {
          ",\"leader\":" + std::to_string(leader) + ",\"cards\":" + CodeList(cards) +
          ",\"winner\":" + std::to_string(winner) + "}");
   };
-  ev.onRoundEnd = [&] { roundOver = true; };
-
-  long gamesDone = 0;
-  bool gameOver = false;  // a game has ended and the next one is not started yet
-  auto& results = scoring::Results(*engine);
-  results.onRound = [&](const scoring::RoundReport& r) {
-    emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
-         ",\"round\":" + std::to_string(r.round) + ",\"bids\":" + NumberList(r.bids) +
-         ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
-         ",\"totals\":" + NumberList(r.totals) + ",\"gameEnd\":" + Quoted(r.gameEnd) + "}");
-    if (r.gameEnd.empty()) return;
-    emit("{\"event\":\"result\",\"game\":" + std::to_string(game) +
-         ",\"result\":" + Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
-         ",\"totals\":" + NumberList(r.totals) + "}");
-    gamesDone += 1;
-    gameOver = true;
-    // The next deal begins a new game.
-    round = 0;
-  };
-
-  engine->RegisterScene("Game", BuildGameScene);
-  engine->LoadScene("Game");
-  table::SeatAPlayer player(*engine);
-
-  double stallAt = engine->Now() + 600;
   if (o.games > 0) {
-    // Whole games: the runner presses the end-of-round popup's button, and after a finished game
-    // the new-game popup's start button of the chosen difficulty.
-    ButtonCache buttons;
-    const char* start = o.difficulty == "competative" ? results_names::kCompetativeButton
-                                                      : results_names::kRelaxButton;
-    while (true) {
-      if (roundOver) {
-        roundOver = false;
-        stallAt = engine->Now() + 600;
-      }
-      if (gamesDone >= o.games) break;
-      // Each press is followed by a frame, and a new game is started once per finished game: the
-      // popups stay shown while they close, and a button pressed again would start it again.
-      if (!Press(*engine, buttons, results_names::kFinalButton) && gameOver &&
-          Press(*engine, buttons, start))
-        gameOver = false;
-      if (!table::StepTable(*engine, !o.noSkip)) {
-        if (player.Act()) continue;
-        std::cerr << "spades: the table waits for input that the runner cannot give\n";
-        if (events) std::fclose(events);
-        return 1;
-      }
-      player.Act();
-      if (engine->Now() > stallAt) {
-        std::cerr << "spades: no round ended within 600 s of play\n";
-        if (events) std::fclose(events);
-        return 1;
-      }
-    }
+    int rc = PlayGames(
+        *engine, o, [&] { round = 0; }, emit, game);
     if (events) std::fclose(events);
-    return 0;
+    return rc;
   }
-  while (roundsDone < o.rounds) {
-    if (roundOver) {
-      roundOver = false;
-      roundsDone += 1;
-      stallAt = engine->Now() + 600;
-      if (roundsDone >= o.rounds) break;
-      plat::InstanceOf<table::GameLogic>(*engine).DealCardsButton();
-    }
-    if (!table::StepTable(*engine, !o.noSkip)) {
-      if (player.Act()) continue;
-      std::cerr << "spades: the table waits for input that the runner cannot give\n";
-      if (events) std::fclose(events);
-      return 1;
-    }
-    player.Act();
-    if (engine->Now() > stallAt) {
-      std::cerr << "spades: no round ended within 600 s of play\n";
-      if (events) std::fclose(events);
-      return 1;
-    }
+  table::HeadlessTable runner(*engine, !o.noSkip);
+  runner.Open();
+  for (long r = 0; r < o.rounds; ++r) {
+    auto result = runner.PlayRound();
+    if (result == table::HeadlessTable::Result::RoundOver) continue;
+    std::cerr << (result == table::HeadlessTable::Result::Stalled
+                      ? "spades: no round ended within 600 s of play\n"
+                      : "spades: the table waits for input that the runner cannot give\n");
+    if (events) std::fclose(events);
+    return 1;
   }
   if (events) std::fclose(events);
   return 0;

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -64,7 +65,19 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double dt) {
+  if (dt == kFrameTime) {
+    RunGridFrame(gridIndex_ + 1);
+    return;
+  }
   RunFrame(now_ + dt);
+  // A frame of another length starts a new grid at its own time.
+  gridBase_ = now_;
+  gridIndex_ = 0;
+}
+
+void Engine::RunGridFrame(long index) {
+  gridIndex_ = index;
+  RunFrame(gridBase_ + static_cast<double>(index) / 60.0);
 }
 
 void Engine::RunFrame(double time) {
@@ -77,7 +90,7 @@ void Engine::RunFrame(double time) {
   dt_ = time - now_;
   now_ = time;
   scheduler_.BeginFrame(now_);
-  tweens_.Update(static_cast<float>(dt_));
+  tweens_.UpdateTo(now_);
   scheduler_.Update(now_);
   FlushDestroyed();
   if (!pendingScene_.empty()) {
@@ -97,32 +110,45 @@ long FramesFor(double seconds) {
 }  // namespace
 
 void Engine::Advance(double seconds) {
-  long n = FramesFor(seconds);
-  double base = now_;
-  // Times are computed from the frame index, so many small frames do not drift.
-  for (long k = 1; k <= n; ++k)
-    RunFrame(base + static_cast<double>(k) / 60.0);
+  long last = gridIndex_ + FramesFor(seconds);
+  while (gridIndex_ < last)
+    RunGridFrame(gridIndex_ + 1);
 }
 
 void Engine::AdvanceSkipping(double seconds) {
-  long n = FramesFor(seconds);
-  double base = now_;
-  for (long k = 1; k <= n; ++k) {
+  long last = gridIndex_ + FramesFor(seconds);
+  while (gridIndex_ < last) {
+    long next = gridIndex_ + 1;
     double wake = NextWake();
-    double t = base + static_cast<double>(k) / 60.0;
-    if (wake > t + 1e-9 && k < n) {
+    if (wake > GridTime(next) + 1e-9) {
       // Jump to the first frame Advance would run whose time reaches the wake.
       long target =
-          std::isinf(wake) ? n : static_cast<long>(std::ceil((wake - base) * 60.0 - 1e-6));
-      k = std::clamp(target, k, n);
+          std::isinf(wake) ? last : static_cast<long>(std::ceil((wake - gridBase_) * 60.0 - 1e-6));
+      next = std::clamp(target, next, last);
     }
-    RunFrame(base + static_cast<double>(k) / 60.0);
+    RunGridFrame(next);
   }
 }
 
+bool Engine::AdvanceToNextWake() {
+  double wake = NextWake();
+  if (std::isinf(wake)) return false;
+  long target = static_cast<long>(std::ceil((wake - gridBase_) * 60.0 - 1e-6));
+  RunGridFrame(std::max(target, gridIndex_ + 1));
+  return true;
+}
+
 double Engine::NextWake() const {
-  if (!pendingScene_.empty() || tweens_.ActiveCount() > 0) return now_;
-  return scheduler_.NextWake();
+  if (!pendingScene_.empty()) return now_;
+  // Tween events are taken a little early: a frame run too soon costs nothing, one run too
+  // late would move a callback or a start value to another frame.
+  double tween = tweens_.NextEvent() - kTweenEventMargin;
+  return std::max(now_, std::min(tween, scheduler_.NextWake()));
+}
+
+std::size_t Engine::NextGlobalSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/audio.h"
@@ -120,17 +119,24 @@ class Engine {
   void Frame(double dt = kFrameTime);
   // Runs frames of kFrameTime until the clock has moved on by the given seconds.
   void Advance(double seconds);
-  // Like Advance, but jumps over frames in which nothing can happen (no tween running, no
-  // sequence due). Every sequence still resumes on the same frame as with Advance.
+  // Like Advance, but jumps over frames in which nothing can happen: no sequence is due and the
+  // running tweens only move their values along their curves. Every sequence resumes, and
+  // every tween starts, ends and calls back, on the same frame as with Advance, and the values
+  // of the frames that run are the same.
   void AdvanceSkipping(double seconds);
+  // Runs the first frame of the grid whose time reaches NextWake, jumping over the frames
+  // before it, as AdvanceSkipping would. Returns false, running nothing, when nothing will
+  // happen without input.
+  bool AdvanceToNextWake();
   // The frame clock in seconds since the engine started, and the last frame's duration.
   double Now() const { return now_; }
   double DeltaTime() const { return dt_; }
   std::uint64_t FrameCount() const { return frames_; }
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  // The earliest time at which anything will change by itself: now while a tween runs or a
-  // sequence waits for a frame, +infinity when everything waits for input.
+  // The earliest time at which anything will change by itself other than a tween moving along
+  // its curve: now while a sequence waits for a frame or a condition or a tween has yet to
+  // start, +infinity when everything waits for input.
   double NextWake() const;
 
   // Scenes. LoadScene takes effect at the end of the current frame (at once when called outside
@@ -145,15 +151,16 @@ class Engine {
   // Program-lifetime objects, one per type, kept across scene loads (class-wide fields).
   template <class T>
   T& Global() {
-    auto key = std::type_index(typeid(T));
-    auto it = globals_.find(key);
-    if (it == globals_.end()) {
+    // Each type gets a small number once per program, so finding its object is an index and
+    // not a search: the managers reach their class-wide fields many times per frame.
+    static const std::size_t slot = NextGlobalSlot();
+    if (slot >= globals_.size()) globals_.resize(slot + 1);
+    auto& held = globals_[slot];
+    if (!held) {
       auto holder = std::make_shared<T>();
-      T& ref = *holder;
-      globals_.emplace(key, std::shared_ptr<void>(holder, holder.get()));
-      return ref;
+      held = std::shared_ptr<void>(holder, holder.get());
     }
-    return *static_cast<T*>(it->second.get());
+    return *static_cast<T*>(held.get());
   }
 
   // Input: the topmost shown element that takes input under a canvas point.
@@ -191,12 +198,19 @@ class Engine {
 
  private:
   void RunFrame(double time);
+  // Frames of kFrameTime lie on a grid, their times computed from their index so that a frame
+  // has the same time however many frames before it were run or jumped over.
+  void RunGridFrame(long index);
+  double GridTime(long index) const { return gridBase_ + static_cast<double>(index) / 60.0; }
+  static constexpr double kTweenEventMargin = 1e-4;
   void Bury(Element* e);
   void FlushDestroyed();
   void DoLoadScene(const std::string& name);
 
   double now_ = 0;
   double dt_ = 0;
+  double gridBase_ = 0;
+  long gridIndex_ = 0;
   std::uint64_t frames_ = 0;
   int targetFrameRate_ = 60;
   bool inFrame_ = false;
@@ -219,7 +233,8 @@ class Engine {
   std::vector<std::unique_ptr<Element>> graveyard_;  // out of the tree, freed at frame end
   int walkDepth_ = 0;
   bool loading_ = false;
-  std::map<std::type_index, std::shared_ptr<void>> globals_;
+  static std::size_t NextGlobalSlot();
+  std::vector<std::shared_ptr<void>> globals_;  // by the slot of their type
 };
 
 }  // namespace plat

@@ -148,49 +148,72 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file, Log
                   "); progress is kept in memory only");
 }
 
-std::int32_t SettingsStore::GetInt(std::string_view key) const {
+const SettingsStore::Cached& SettingsStore::Read(std::string_view key) const {
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   sqlite3_stmt* st = stmts_->get;
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  std::int32_t value = 0;
-  if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_INTEGER)
-    value = static_cast<std::int32_t>(sqlite3_column_int64(st, 0));
+  Cached value;
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    value.found = true;
+    value.type = sqlite3_column_type(st, 0);
+    if (value.type == SQLITE_INTEGER) value.number = sqlite3_column_int64(st, 0);
+    if (value.type == SQLITE_TEXT)
+      value.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+  }
   sqlite3_reset(st);
-  return value;
+  return cache_.emplace(std::string(key), std::move(value)).first->second;
+}
+
+void SettingsStore::Remember(std::string_view key, Cached value) {
+  auto it = cache_.find(key);
+  if (it == cache_.end())
+    cache_.emplace(std::string(key), std::move(value));
+  else
+    it->second = std::move(value);
+}
+
+std::int32_t SettingsStore::GetInt(std::string_view key) const {
+  const Cached& c = Read(key);
+  return c.type == SQLITE_INTEGER ? static_cast<std::int32_t>(c.number) : 0;
 }
 
 std::string SettingsStore::GetString(std::string_view key) const {
-  sqlite3_stmt* st = stmts_->get;
-  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  std::string value;
-  if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_TEXT)
-    value.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                 static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
-  sqlite3_reset(st);
-  return value;
+  const Cached& c = Read(key);
+  return c.type == SQLITE_TEXT ? c.text : std::string();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  sqlite3_stmt* st = stmts_->get;
-  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  bool found = sqlite3_step(st) == SQLITE_ROW;
-  sqlite3_reset(st);
-  return found;
+  return Read(key).found;
 }
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
   sqlite3_stmt* st = stmts_->put;
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int64(st, 2, value);
-  if (sqlite3_step(st) != SQLITE_DONE) Fail(key);
+  bool saved = sqlite3_step(st) == SQLITE_DONE;
   sqlite3_reset(st);
+  // A value that could not be saved is read again from the file, which holds the old one.
+  if (saved) {
+    Remember(key, Cached{true, SQLITE_INTEGER, value, {}});
+  } else {
+    if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+    Fail(key);
+  }
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
   sqlite3_stmt* st = stmts_->put;
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(st, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  if (sqlite3_step(st) != SQLITE_DONE) Fail(key);
+  bool saved = sqlite3_step(st) == SQLITE_DONE;
   sqlite3_reset(st);
+  if (saved) {
+    Remember(key, Cached{true, SQLITE_TEXT, 0, std::string(value)});
+  } else {
+    if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+    Fail(key);
+  }
 }
 
 void SettingsStore::Fail(std::string_view key) const {

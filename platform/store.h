@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +47,17 @@ class SettingsStore {
   SettingsStore(sqlite3* db, Log* log);
   void Prepare();
   void Fail(std::string_view what) const;
+  // What the file holds for a key, read once and then kept: the game reads some keys (the
+  // volume, the card style) on every sound and every card, and this store is the only writer.
+  struct Cached {
+    bool found = false;
+    int type = 0;  // the column type of the value
+    std::int64_t number = 0;
+    std::string text;
+  };
+  const Cached& Read(std::string_view key) const;
+  void Remember(std::string_view key, Cached value);
+  mutable std::map<std::string, Cached, std::less<>> cache_;
 
   sqlite3* db_;
   Log* log_;

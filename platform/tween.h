@@ -101,6 +101,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float Length() const;
   // Whether the time reached is the end of the last cycle.
   bool PastEnd() const;
+  // The earliest time since the tween began (its delay included) at which it does something
+  // other than move its values along its curve: it starts and captures its start values, it
+  // ends, or it calls back. +infinity when nothing of the kind is ahead, -infinity when the
+  // tween must be run on every frame.
+  virtual double NextEventTime() const;
 
   Element* target_;
   float duration_;
@@ -140,6 +145,10 @@ class Sequence : public Tween {
   void Rewind() override;
   void OnKilled() override;
   void Place(float start, TweenRef tween);
+  double NextEventTime() const override;
+  // The earliest time into a cycle at which the eased position of the sequence reaches a
+  // position; a little early rather than late.
+  double TimeOfPosition(double position) const;
   struct Item {
     float start;
     TweenRef tween;  // null for a callback
@@ -177,6 +186,16 @@ class TweenManager {
 
   // Advances every running tween by dt seconds.
   void Update(float dt);
+  // Advances every running tween to a time of the manager's clock (the engine passes its frame
+  // clock). A tween's state at a time does not depend on the times of the updates before it.
+  void UpdateTo(double clock);
+  // The manager's clock: the time of the last update.
+  double Clock() const { return clock_; }
+  // The earliest time of the manager's clock at which a running tween does something other
+  // than move its values along its curve (see Tween::NextEventTime): the clock itself when a
+  // tween has yet to run or must run on every frame, +infinity when no tween runs. Updates at
+  // times before it may be left out without changing any value at a later update.
+  double NextEvent() const;
   // Kills the tweens that animate an element (sequences holding one included).
   int Kill(const Element* e, bool complete = false);
   // Kills the tweens of an element and of all its descendants.

@@ -1,5 +1,6 @@
 #include "table/seat_a_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,8 +40,9 @@ bool SeatAPlayer::Bid() {
     auto* root = engine_.CurrentScene() ? engine_.CurrentScene()->Root() : nullptr;
     popup_ = root ? root->Find("BiddingPopup") : nullptr;
     if (!popup_) return false;
+    confirm_ = popup_->Find("ConfirmButton");
   }
-  plat::Element* confirm = popup_->Find("ConfirmButton");
+  plat::Element* confirm = confirm_;
   if (!popup_->ActiveInHierarchy() || !Pressable(confirm)) return false;
   plat::Element* hint = popup_->Find("HintButton");
   if (Pressable(hint)) hint->Click();
@@ -76,13 +78,7 @@ bool SeatAPlayer::Play() {
 }
 
 bool StepTable(plat::Engine& engine, bool skip) {
-  const double frame = plat::Engine::kFrameTime;
-  if (skip) {
-    double wake = engine.NextWake();
-    if (std::isinf(wake)) return false;
-    double gap = wake - engine.Now();
-    if (gap > 2 * frame) engine.AdvanceSkipping(std::floor(gap / frame - 1) * frame);
-  }
+  if (skip) return engine.AdvanceToNextWake();
   engine.Frame();
   return true;
 }

@@ -25,6 +25,7 @@ class SeatAPlayer {
   plat::Engine& engine_;
   long decisions_ = 0;
   plat::Element* popup_ = nullptr;
+  plat::Element* confirm_ = nullptr;
 };
 
 // Runs the table on by one frame, or, when skipping, jumps over the frames in which nothing can

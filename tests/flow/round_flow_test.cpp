@@ -18,7 +18,12 @@ namespace {
 // A table whose seat A is played by the program, with the game count set so the first game
 // starts by itself, recording what the observers report.
 struct Table {
-  plat::Engine engine{plat::EngineConfig{.seed = 3}};
+  plat::Engine engine{plat::EngineConfig{.seed = 3,
+                                         .screenSize = {1920, 1080},
+                                         .assetRoot = {},
+                                         .store = nullptr,
+                                         .audio = nullptr,
+                                         .host = nullptr}};
   table::SeatAPlayer player{engine};
   std::vector<int> bidSeats;
   std::vector<double> bidTimes;
@@ -78,7 +83,9 @@ TEST(RoundFlow, AWholeRoundIsPlayedAtThePaceOfTheTable) {
     EXPECT_EQ(t.bidSeats[i], table::NextSeat(t.bidSeats[i - 1], table::Turn(t.engine).turnPath));
   // From the start of the game to the deal-out of bidding: 0.2 + 0.5 + 0.5 + 0.2 s, then a bot
   // waits 0.5 s and declares 0.3 s later; seat A bids when it chooses.
-  if (t.bidSeats[0] != 0) EXPECT_NEAR(t.bidTimes[0], 0.2 + 0.5 + 0.5 + 0.2 + 0.5 + 0.3, 0.04);
+  if (t.bidSeats[0] != 0) {
+    EXPECT_NEAR(t.bidTimes[0], 0.2 + 0.5 + 0.5 + 0.2 + 0.5 + 0.3, 0.04);
+  }
   // From the fourth bid to the first card: 0.8 + 0.6 + 0.2 s, plus 0.5 s when a bot leads.
   double lead = t.bidSeats[0] == 0 ? 1.6 : 2.1;
   EXPECT_NEAR(t.playTimes[0] - t.bidTimes[3], lead, 0.1);

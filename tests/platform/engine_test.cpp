@@ -225,3 +225,67 @@ TEST(ResourcesTest, MissingFilesAreLoggedOnceAndFontsComeFromDejaVu) {
 
 }  // namespace
 }  // namespace plat
+
+namespace {
+
+// What a set of tweens has done by a time: the element's values and the times of the callbacks.
+struct TweenScript {
+  plat::Engine engine;
+  plat::Element* card = nullptr;
+  plat::Element* box = nullptr;
+  std::vector<double> calls;
+
+  TweenScript() {
+    engine.RegisterScene("S", [](plat::Scene&) {});
+    engine.LoadScene("S");
+    card = engine.CurrentScene()->Root()->AddChild("Card");
+    box = engine.CurrentScene()->Root()->AddChild("Box");
+    card->SetSprite("Images/UI/White");
+    auto& tw = engine.Tweens();
+    auto note = [this] { calls.push_back(engine.Now()); };
+    // A move with a delay, a bounce-eased sequence of scales with a callback in the middle,
+    // a fade queued after a gap, and a second move that starts on top of the first.
+    tw.Move(card, {300, -120}, 0.3f)->SetDelay(0.07f).SetEase(plat::Ease::OutBack).OnComplete(note);
+    auto seq = tw.MakeSequence();
+    seq->Append(tw.Scale(box, 1.3f, 0.2f));
+    seq->AppendCallback(note);
+    seq->Append(tw.Scale(box, 1.1f, 0.25f));
+    seq->SetEase(plat::Ease::OutBounce);
+    seq->OnComplete([this, note] {
+      note();
+      engine.Tweens().Fade(card, 0.2f, 0.33f)->OnComplete([note] { note(); });
+    });
+    auto later = tw.MakeSequence();
+    later->AppendInterval(0.41f);
+    later->Append(tw.Move(card, {-50, 40}, 0.2f));
+    later->Join(tw.Color(box, {0.5f, 0.6f, 0.7f, 1}, 0.15f));
+  }
+};
+
+}  // namespace
+
+TEST(EngineSkipTest, TweensHaveTheSameValuesWhetherFramesAreSteppedOrJumped) {
+  TweenScript stepped, jumped;
+  for (double at : {0.05, 0.2, 0.31, 0.5, 0.75, 1.3, 2.0}) {
+    stepped.engine.Advance(at - stepped.engine.Now());
+    jumped.engine.AdvanceSkipping(at - jumped.engine.Now());
+    ASSERT_DOUBLE_EQ(stepped.engine.Now(), jumped.engine.Now());
+    // Exactly equal, not nearly: the values of a frame do not depend on the frames before it.
+    EXPECT_EQ(stepped.card->Position().x, jumped.card->Position().x) << "at " << at;
+    EXPECT_EQ(stepped.card->Position().y, jumped.card->Position().y) << "at " << at;
+    EXPECT_EQ(stepped.box->LocalScale().x, jumped.box->LocalScale().x) << "at " << at;
+    EXPECT_EQ(stepped.card->ImageColor().a, jumped.card->ImageColor().a) << "at " << at;
+    EXPECT_EQ(stepped.box->ImageColor().g, jumped.box->ImageColor().g) << "at " << at;
+  }
+  EXPECT_EQ(stepped.calls.size(), 4u);
+  EXPECT_EQ(stepped.calls, jumped.calls);
+  EXPECT_LT(jumped.engine.FrameCount() * 2, stepped.engine.FrameCount());
+}
+
+TEST(EngineSkipTest, AValueTweenRunsOnEveryFrame) {
+  plat::Engine e;
+  int calls = 0;
+  e.Tweens().Value(0, 1, 0.5f, [&](float) { ++calls; });
+  e.AdvanceSkipping(0.5);
+  EXPECT_EQ(calls, 30);
+}

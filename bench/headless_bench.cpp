@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+#include "profile/player_prefs.h"
+#include "table/headless_table.h"
+
+namespace {
+
+// CPU time of one whole round of the headless table, deal to the 13th trick gathered, seat A
+// played by the program. Rounds follow each other in one program, games included, as in the
+// runner.
+void RunRounds(benchmark::State& state, bool skip) {
+  plat::Engine engine(plat::EngineConfig{.seed = 7,
+                                         .screenSize = {1920, 1080},
+                                         .assetRoot = {},
+                                         .store = nullptr,
+                                         .audio = nullptr,
+                                         .host = nullptr});
+  PlayerPrefs(engine.Store()).SetGameCount(1);
+  table::HeadlessTable table(engine, skip);
+  table.Open();
+  for (auto _ : state) {
+    if (table.PlayRound() != table::HeadlessTable::Result::RoundOver) {
+      state.SkipWithError("the round did not end");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_HeadlessRound(benchmark::State& state) {
+  RunRounds(state, true);
+}
+BENCHMARK(BM_HeadlessRound)->Unit(benchmark::kMicrosecond);
+
+// The same rounds with every frame run, for comparison.
+void BM_HeadlessRoundEveryFrame(benchmark::State& state) {
+  RunRounds(state, false);
+}
+BENCHMARK(BM_HeadlessRoundEveryFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
