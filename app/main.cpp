@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
 #include "presentation/toast.h"
+#include "scoring/result_events.h"
+#include "scoring/results_player.h"
 #include "table/game_scene.h"
+#include "table/seat_a_player.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -45,6 +49,43 @@ void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
   // The store has logged the problem already; the player sees it too.
   if (engine.Store().Degraded()) presentation::ShowToast(engine, engine.Store().Problem());
 }
+
+// What the program does by itself between the frames of a screenshot's run: it plays, and it
+// presses the asked buttons once each when their moment has come and they take input.
+struct SelfPlay {
+  SelfPlay(plat::Engine& engine, const app::Options& o)
+      : player(engine), results(engine, "relax"), presses(o.presses), autoplay(o.autoplay) {
+    if (!o.autoplay || o.autoplayStop.empty()) return;
+    // Self-play stops at the round end asked for, and its popup stays open.
+    std::string stop = o.autoplayStop;
+    scoring::Results(engine).onRound = [this, stop](const scoring::RoundReport& r) {
+      roundEnds += 1;
+      if (stop == r.gameEnd || (stop != "win" && stop != "lose" && std::stol(stop) == roundEnds))
+        autoplay = false;
+    };
+  }
+  void Act(plat::Engine& engine) {
+    if (autoplay) {
+      player.Act();
+      results.Act();
+    }
+    for (auto it = presses.begin(); it != presses.end();) {
+      plat::Scene* scene = engine.CurrentScene();
+      plat::Element* button =
+          engine.Now() >= it->at - 1e-9 && scene ? scene->Root()->Find(it->path) : nullptr;
+      if (button && button->ActiveInHierarchy() && button->Interactable() && button->Click()) {
+        it = presses.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  table::SeatAPlayer player;
+  scoring::ResultsPlayer results;
+  std::vector<app::TimedPress> presses;
+  bool autoplay;
+  long roundEnds = 0;
+};
 
 void RegisterScenes(plat::Engine& engine) {
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
@@ -86,6 +127,13 @@ int main(int argc, char** argv) {
     }
     RegisterScenes(engine);
   };
+  std::unique_ptr<SelfPlay> self;
+  if (o.autoplay || !o.presses.empty()) {
+    config.afterFrame = [&self, &o](plat::Engine& engine) {
+      if (!self) self = std::make_unique<SelfPlay>(engine, o);
+      self->Act(engine);
+    };
+  }
   if (shot) return plat::sdl::RunScreenshot(config, o.screenshot, o.at);
   return plat::sdl::RunWindow(config, started);
 }

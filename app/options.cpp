@@ -53,8 +53,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
+    if (name == "--autoplay") {
+      o.autoplay = true;
+      continue;
+    }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
-        name == "--size" || name == "--seed") {
+        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -76,8 +80,26 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!ParseSeed(v, o.seed))
         return {std::nullopt, "option --seed needs a whole number, not \"" + v + "\""};
       o.seedGiven = true;
+    } else if (name == "--autoplay-stop") {
+      long rounds = 0;
+      auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), rounds);
+      bool count = e == std::errc() && p == v.data() + v.size() && rounds > 0;
+      if (!count && v != "win" && v != "lose")
+        return {std::nullopt,
+                "option --autoplay-stop needs a number of rounds, win or lose, not \"" + v + "\""};
+      o.autoplay = true;
+      o.autoplayStop = v;
+    } else if (name == "--press") {
+      auto sep = v.rfind('@');
+      TimedPress press;
+      if (sep == std::string::npos || sep == 0 || !ParseSeconds(v.substr(sep + 1), press.at))
+        return {std::nullopt, "option --press needs PATH@SECONDS, not \"" + v + "\""};
+      press.path = v.substr(0, sep);
+      o.presses.push_back(press);
     }
   }
+  if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
+    return {std::nullopt, "options --autoplay and --press need --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
   return {o, ""};
 }

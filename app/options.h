@@ -7,6 +7,12 @@
 
 namespace app {
 
+// A button pressed, by its path from the scene's root, at a moment of virtual time.
+struct TimedPress {
+  std::string path;
+  double at = 0;
+};
+
 // The command line of the desktop program.
 struct Options {
   std::string dataDir;     // settings store folder; empty: the platform's preference folder
@@ -18,6 +24,13 @@ struct Options {
   bool seedGiven = false;
   std::string assets;  // empty: the folder the build drew the art into
   bool headless = false;
+  // The program plays by itself before a screenshot: seat A as the headless runner plays it,
+  // and the buttons of the round end's popups.
+  bool autoplay = false;
+  // Where self-play stops, leaving the end-of-round popup open: after that many round ends, or
+  // at the first game ended with "win" or "lose"; empty: it never stops.
+  std::string autoplayStop;
+  std::vector<TimedPress> presses;  // buttons pressed before a screenshot
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

@@ -161,7 +161,15 @@ int RunScreenshot(const DesktopConfig& config, const std::filesystem::path& file
     CanvasView view{static_cast<float>(config.width), static_cast<float>(config.height)};
     Engine engine(MakeConfig(config, view.CanvasSize()));
     if (config.setup) config.setup(engine);
-    engine.Advance(at);
+    if (config.afterFrame) {
+      // The same frames as Advance runs, each followed by the program's own move.
+      while (engine.Now() < at - 1e-9) {
+        engine.Frame();
+        config.afterFrame(engine);
+      }
+    } else {
+      engine.Advance(at);
+    }
     Renderer drawer(renderer, engine.Assets());
     drawer.DrawFrame(engine);
     SDL_RenderPresent(renderer);

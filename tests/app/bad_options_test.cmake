@@ -9,7 +9,12 @@ set(cases
   "--screenshot x.png --at soon|--at"
   "--at 1.0|--at"
   "--seed -4|--seed"
-  "--data-dir|--data-dir")
+  "--data-dir|--data-dir"
+  "--autoplay|--autoplay"
+  "--screenshot x.png --press StatsButton|--press"
+  "--screenshot x.png --press StatsButton@soon|--press"
+  "--screenshot x.png --autoplay-stop 0|--autoplay-stop"
+  "--screenshot x.png --autoplay-stop tie|--autoplay-stop")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} line)
