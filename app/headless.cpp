@@ -107,11 +107,11 @@ std::string NumberList(const std::vector<int>& values) {
 }
 
 // Plays whole games: the program plays seat A and presses the round end's popups, and each
-// round end is logged with, at a game's end, its result. `gameEnded` runs when a game has ended,
-// before the next one is dealt. Returns the exit status.
+// round end is logged with, at a game's end, its result. `loaded` runs once the table scene is
+// loaded; `gameEnded` when a game has ended, before the next one is dealt. Returns the exit status.
 template <class Emit>
-int PlayGames(plat::Engine& engine, const Options& o, const std::function<void()>& gameEnded,
-              const Emit& emit, const long& game) {
+int PlayGames(plat::Engine& engine, const Options& o, const std::function<void()>& loaded,
+              const std::function<void()>& gameEnded, const Emit& emit, const long& game) {
   long gamesDone = 0;
   bool roundOver = false;
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
@@ -129,6 +129,7 @@ int PlayGames(plat::Engine& engine, const Options& o, const std::function<void()
   };
   engine.RegisterScene("Game", BuildGameScene);
   engine.LoadScene("Game");
+  loaded();
   table::SeatAPlayer player(engine);
   scoring::ResultsPlayer results(engine, o.difficulty);
   // Frames are jumped over only while neither player has anything to do: what they look at
@@ -197,10 +198,16 @@ int RunHeadless(const std::vector<std::string>& args) {
       std::cerr << "spades: the settings store is in memory: " << engine->Store().Problem() << "\n";
   }
 
-  PlayerPrefs prefs(engine->Store());
-  prefs.SetGameType(o.mode);
-  prefs.SetGameLenght(o.length);
-  prefs.SetGameFlow(o.turnPath);
+  // The rules of the games to play. A first start stores its own defaults when the table scene
+  // starts, and the first game waits for the hand-layout popup then, so the rules are stored
+  // again once the scene is loaded: before that popup is answered.
+  auto applyRules = [&o](plat::SettingsStore& store) {
+    PlayerPrefs prefs(store);
+    prefs.SetGameType(o.mode);
+    prefs.SetGameLenght(o.length);
+    prefs.SetGameFlow(o.turnPath);
+  };
+  applyRules(engine->Store());
   presentation::Settings(*engine).gameDiff = o.difficulty;
 
   long game = 0, round = 0, trick = 0;
@@ -244,12 +251,13 @@ int RunHeadless(const std::vector<std::string>& args) {
   };
   if (o.games > 0) {
     int rc = PlayGames(
-        *engine, o, [&] { round = 0; }, emit, game);
+        *engine, o, [&] { applyRules(engine->Store()); }, [&] { round = 0; }, emit, game);
     if (events) std::fclose(events);
     return rc;
   }
   table::HeadlessTable runner(*engine, !o.noSkip);
   runner.Open();
+  applyRules(engine->Store());
   for (long r = 0; r < o.rounds; ++r) {
     auto result = runner.PlayRound();
     if (result == table::HeadlessTable::Result::RoundOver) continue;
