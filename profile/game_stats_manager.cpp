@@ -151,7 +151,11 @@ plat::Task GameStatsManager::StatisticPopupToggle() {
   auto& engine = GetEngine();
   presentation::SetShown(statsBlack, true);
   statsPopup->SetActive(true);
-  if (midContent) midContent->SetLocalPosition({0, -1000});
+  if (midContent) {
+    // The content waits below the popup and slides up into place while the popup bounces open.
+    midContent->SetLocalPosition({0, -1000});
+    engine.Tweens().MoveLocal(midContent, {0, 0}, 0.5f)->SetEase(plat::Ease::OutCubic);
+  }
   statsPopup->SetLocalScale(0);
   StartSequence(PopupContent());
   StartSequence(PopupIconAnim());

@@ -97,15 +97,17 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
     (team == 0 ? board.teamAContaiter : board.teamBContaiter) = box;
     (team == 0 ? board.teamATick : board.teamBTick) = tick;
   }
-  // The solo seat boxes: one total per seat, in a row where the team scoreboard stands.
+  // The solo seat boxes: one total per seat, two by two in the team scoreboard's place, so that
+  // neither layout reaches further than the other.
   Vec2 at = container->LocalPosition();
   for (int seat = 0; seat < 4; ++seat) {
     const std::string letter = kSeatLetters[seat];
-    Element* box = Make(canvas, std::string("Player") + letter + "Container",
-                        {at.x - 180 + 120.0f * seat, at.y}, {110, 110}, "Images/Table/SeatBox");
-    MakeText(box, "Name", {0, 30}, {100, 30}, seat == 0 ? "You" : letter, 22, true);
+    Vec2 place{at.x + (seat % 2 ? 76.0f : -76.0f), at.y + (seat < 2 ? 33.0f : -33.0f)};
+    Element* box = Make(canvas, std::string("Player") + letter + "Container", place, {148, 62},
+                        "Images/Table/SeatBox");
+    MakeText(box, "Name", {-38, 0}, {64, 40}, seat == 0 ? "You" : letter, 22, true);
     board.playerTxt[seat] =
-        MakeText(box, std::string("Player") + letter + "Txt", {0, -12}, {100, 50}, "0", 34, true);
+        MakeText(box, std::string("Player") + letter + "Txt", {30, 0}, {84, 50}, "0", 30, true);
     board.playerContainer[seat] = box;
     box->SetActive(false);
   }
@@ -124,11 +126,12 @@ struct SideParts {
 SideParts MakeSide(Element* parent, const std::string& name, Vec2 at, int avatars,
                    const std::string& title) {
   SideParts p;
-  Element* side = Make(parent, name, at, {avatars == 2 ? 300.0f : 140.0f, 300}, "Images/UI/Panel");
-  MakeText(side, "Title", {0, 120}, {280, 36}, title, 26, true);
+  const Vec2 size{avatars == 2 ? 300.0f : 140.0f, 270};
+  Element* side = Make(parent, name, at, size, "Images/UI/Panel");
+  MakeText(side, "Title", {0, 108}, {size.x - 20, 36}, title, 26, true);
   for (int i = 0; i < avatars; ++i) {
     float x = avatars == 2 ? (i == 0 ? -70.0f : 70.0f) : 0.0f;
-    Element* avatar = Make(side, "Avatar" + std::to_string(i + 1), {x, 45}, {100, 100},
+    Element* avatar = Make(side, "Avatar" + std::to_string(i + 1), {x, 35}, {90, 90},
                            "Images/Avatars/" + std::to_string(2 + i));
     Element* nil = Make(avatar, "Nil", {36, -36}, {48, 48}, "Images/Table/NilMark");
     MakeText(nil, "Txt", {0, 0}, {48, 48}, "NIL", 14, true);
@@ -139,9 +142,11 @@ SideParts MakeSide(Element* parent, const std::string& name, Vec2 at, int avatar
     p.nil[i] = nil;
     p.nilFail[i] = fail;
   }
-  p.turn = MakeText(side, "TurnScore", {0, -40}, {260, 50}, "+0", 40, true);
-  p.total = MakeText(side, "TotalScore", {0, -100}, {260, 50}, "0", 34, true);
-  p.trophy = Make(side, "Trophy", {0, 185}, {70, 70}, "Images/Victory/Trophy");
+  p.turn = MakeText(side, "TurnScore", {0, -42}, {size.x - 20, 50}, "+0", 40, true);
+  p.total = MakeText(side, "TotalScore", {0, -95}, {size.x - 20, 50}, "0", 34, true);
+  // The leader's trophy sits on the top corner of its box, clear of the title and the header.
+  p.trophy =
+      Make(side, "Trophy", {size.x / 2 - 8, size.y / 2 - 8}, {58, 58}, "Images/Victory/Trophy");
   p.trophy->SetActive(false);
   return p;
 }
@@ -158,12 +163,12 @@ void BuildVictory(plat::Scene& scene, Element* popup, scoring::TurnEndManager& e
   effects.pos3 = Make(won, "Pos3", {0, 330}, {10, 10});
   effects.firework = Make(won, "Firework", {}, {220, 220}, "Images/Victory/Firework");
   effects.firework->SetActive(false);
-  effects.oliveCrown = Make(won, "OliveCrown", {0, 300}, {260, 150}, "Images/Victory/OliveCrown");
-  effects.trumpetLeft = Make(won, "TrumpetLeft", {-220, 280}, {150, 100}, "Images/Victory/Trumpet");
-  effects.trumpetRight =
-      Make(won, "TrumpetRight", {220, 280}, {150, 100}, "Images/Victory/Trumpet");
+  // The ornaments stand on the popup's top edge, in the room between it and the screen's top.
+  effects.oliveCrown = Make(won, "OliveCrown", {0, 305}, {210, 120}, "Images/Victory/OliveCrown");
+  effects.trumpetLeft = Make(won, "TrumpetLeft", {-205, 292}, {130, 86}, "Images/Victory/Trumpet");
+  effects.trumpetRight = Make(won, "TrumpetRight", {205, 292}, {130, 86}, "Images/Victory/Trumpet");
   effects.trumpetRight->SetLocalScale(plat::Vec2{-1, 1});
-  effects.goldSpades = Make(won, "GoldSpades", {0, 300}, {90, 90}, "Images/Victory/GoldSpade");
+  effects.goldSpades = Make(won, "GoldSpades", {0, 300}, {76, 76}, "Images/Victory/GoldSpade");
   won->SetActive(false);
   end.materialsWon = won;
 }
@@ -173,18 +178,19 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   for (Element* placeholder : {end.deckEndPopup, end.deckEndBlack})
     if (placeholder) placeholder->Destroy();
   end.endTurnBlack = MakeBlack(canvas, n::kEndTurnBlack);
-  Element* popup = Make(canvas, n::kEndTurnPopup, {0, 0}, {720, 560});
+  // At its resting scale of 1.4 the popup leaves room above it for the victory ornaments.
+  Element* popup = Make(canvas, n::kEndTurnPopup, {0, 0}, {720, 500});
   end.endTurnPopup = popup;
-  end.endTurnBg = Make(popup, "Bg", {}, {720, 560}, "Images/PopupStable/GeneralPopup");
+  end.endTurnBg = Make(popup, "Bg", {}, {720, 500}, "Images/PopupStable/GeneralPopup");
   BuildVictory(scene, popup, end);
-  end.headerTxt = MakeText(popup, "HeaderTxt", {0, 235}, {600, 60}, "1. Round End", 40, true);
-  end.titleIconContainer = Make(popup, "TitleIcons", {0, 235}, {10, 10});
+  end.headerTxt = MakeText(popup, "HeaderTxt", {0, 212}, {600, 60}, "1. Round End", 40, true);
+  end.titleIconContainer = Make(popup, "TitleIcons", {0, 212}, {10, 10});
   end.topTitleIcon =
       Make(end.titleIconContainer, "TopTitleIcon", {-250, 0}, {50, 50}, "Images/Goals/Star");
   end.downTitleIcon =
       Make(end.titleIconContainer, "DownTitleIcon", {250, 0}, {50, 50}, "Images/Goals/Star");
 
-  Element* team = Make(popup, "TeamContainer", {0, 30}, {680, 320});
+  Element* team = Make(popup, "TeamContainer", {0, 22}, {680, 280});
   SideParts a = MakeSide(team, "TeamA", {-170, 0}, 2, "Us");
   SideParts b = MakeSide(team, "TeamB", {170, 0}, 2, "Them");
   end.teamContainer = team;
@@ -201,7 +207,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   end.teamB1Avatar->SetSprite("Images/Avatars/2");
   end.teamB2Avatar->SetSprite("Images/Avatars/4");
 
-  Element* solo = Make(popup, "SoloContainer", {0, 30}, {680, 320});
+  Element* solo = Make(popup, "SoloContainer", {0, 22}, {680, 280});
   for (int seat = 0; seat < 4; ++seat) {
     SideParts p = MakeSide(solo, std::string("Solo") + kSeatLetters[seat],
                            {-240.0f + 160 * seat, 0}, 1, seat == 0 ? "You" : kSeatLetters[seat]);
@@ -216,15 +222,15 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   end.soloContainer = solo;
   solo->SetActive(false);
 
-  MakeText(popup, "LevelTitle", {-250, -170}, {120, 30}, "Level", 22, true);
-  end.levelBar = MakeBar(popup, "LevelBar", {0, -170}, {380, 34});
-  end.currentResult = MakeText(popup, "CurrentResult", {0, -170}, {380, 34}, "0/100", 22, true);
-  Element* next = Make(popup, "NextLevel", {250, -170}, {56, 56}, "Images/UI/RoundButton");
+  MakeText(popup, "LevelTitle", {-250, -148}, {120, 30}, "Level", 22, true);
+  end.levelBar = MakeBar(popup, "LevelBar", {0, -148}, {380, 34});
+  end.currentResult = MakeText(popup, "CurrentResult", {0, -148}, {380, 34}, "0/100", 22, true);
+  Element* next = Make(popup, "NextLevel", {250, -148}, {56, 56}, "Images/UI/RoundButton");
   end.nextLevel = MakeText(next, "Txt", {0, 2}, {56, 56}, "1", 24, true);
 
-  end.finalButton = MakeButton(popup, "FinalButton", {0, -240}, {300, 80}, "Images/UI/ButtonGreen",
+  end.finalButton = MakeButton(popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen",
                                "", 32, [&end] { end.FinalButtonAction(); });
-  end.finalButtonTxt = MakeText(end.finalButton, "Txt", {0, 4}, {300, 80}, "Next Round", 32, true);
+  end.finalButtonTxt = MakeText(end.finalButton, "Txt", {0, 4}, {300, 70}, "Next Round", 32, true);
   popup->SetActive(false);
   end.deckEndPopup = popup;
   end.deckEndBlack = end.endTurnBlack;
@@ -232,9 +238,12 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
 
 void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
   auto& stats = ManagerOf<profile::GameStatsManager>(scene);
-  Element* button =
-      MakeButton(canvas, n::kStatsButton, {-680, 470}, {96, 96}, "Images/UI/RoundButton", "", 0,
-                 [&stats] { stats.StatisticToggle(); });
+  // The statistics button stands right of the scoreboard, whose place the bidding side chose.
+  Vec2 board{-680, 465};
+  if (Element* e = canvas->Find(bidding_names::kScoreboard))
+    board = e->LocalPosition() + Vec2{218, 0};
+  Element* button = MakeButton(canvas, n::kStatsButton, board, {96, 96}, "Images/UI/RoundButton",
+                               "", 0, [&stats] { stats.StatisticToggle(); });
   Make(button, "Icon", {0, 0}, {60, 60}, "Images/StatisticPopup/StatsButton");
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->statsButton = button;
 

@@ -106,22 +106,27 @@ int WriteResults(const std::string& root) {
     }
     save(c, "Images/LevelUp/Confetti");
   }
-  auto barsIcon = [&](const std::string& path, double size) {
-    Canvas c(static_cast<int>(size), static_cast<int>(size));
-    cairo_t* cr = c.cr();
+  // Three bars of a chart in a square of the given size whose corner is at (x, y).
+  auto bars = [](cairo_t* cr, double x, double y, double size) {
     double u = size / 10;
     const double heights[] = {4, 7, 5.5};
     for (int i = 0; i < 3; ++i) {
-      RoundedRect(cr, u * (1.5 + 2.5 * i), u * (9 - heights[i]), u * 1.8, u * heights[i], u * 0.4);
+      RoundedRect(cr, x + u * (1.5 + 2.5 * i), y + u * (9 - heights[i]), u * 1.8, u * heights[i],
+                  u * 0.4);
       SetColor(cr, i == 1 ? kGold : Rgb(240, 240, 240));
       cairo_fill(cr);
     }
-    save(c, path);
   };
-  barsIcon("Images/StatisticPopup/StatsButton", 96);
   {
+    Canvas c(96, 96);
+    bars(c.cr(), 0, 0, 96);
+    save(c, "Images/StatisticPopup/StatsButton");
+  }
+  {
+    // The popup's title icon: the same chart on a disc.
     Canvas c(140, 140);
     GlossDisc(c.cr(), 70, 70, 64, Rgb(90, 170, 255), Rgb(30, 80, 170), kGold, 5);
+    bars(c.cr(), 28, 26, 84);
     save(c, "Images/StatisticPopup/Icon");
   }
   {
