@@ -236,7 +236,8 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   end.deckEndBlack = end.endTurnBlack;
 }
 
-void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
+// The table's statistics button; made before the popups, so that their dimmers cover it.
+void BuildStatsButton(plat::Scene& scene, Element* canvas) {
   auto& stats = ManagerOf<profile::GameStatsManager>(scene);
   // The statistics button stands right of the scoreboard, whose place the bidding side chose.
   Vec2 board{-680, 465};
@@ -246,7 +247,10 @@ void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
                                "", 0, [&stats] { stats.StatisticToggle(); });
   Make(button, "Icon", {0, 0}, {60, 60}, "Images/StatisticPopup/StatsButton");
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->statsButton = button;
+}
 
+void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
+  auto& stats = ManagerOf<profile::GameStatsManager>(scene);
   stats.statsBlack = MakeBlack(canvas, n::kStatsBlack);
   Element* popup =
       Make(canvas, n::kStatsPopup, {0, 0}, {640, 560}, "Images/PopupStable/GeneralPopup");
@@ -260,7 +264,7 @@ void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
   stats.playerAvatar = Make(mid, "PlayerAvatar", {-210, 120}, {120, 120}, "Images/Avatars/1");
 
   auto row = [&](const std::string& label, float y, Element*& bar, Element*& text) {
-    MakeText(mid, label + "Label", {-20, y + 28}, {260, 30}, label, 22, true)
+    MakeText(mid, label + "Label", {80, y + 30}, {300, 30}, label, 22, true)
         ->SetTextAlign(plat::TextAlign::Left);
     bar = MakeBar(mid, label + "Bar", {80, y}, {300, 30});
     text = MakeText(mid, label + "Txt", {80, y}, {300, 30}, "%0", 20, true);
@@ -301,6 +305,9 @@ void BuildLevelPopup(plat::Scene& scene, Element* canvas) {
   level.levelBurst = Make(popup, "LevelBurst", {0, 60}, {520, 520}, "Images/Victory/Burst");
   level.levelUpBg = Make(popup, "LevelUpBg", {}, {560, 480}, "Images/PopupStable/WonBg");
   level.confetti = Make(popup, "Confetti", {0, 60}, {540, 420}, "Images/LevelUp/Confetti");
+  // The confetti falls behind the ribbon and the level number, which stay readable.
+  level.particleA = Make(popup, "ParticleA", {0, 60}, {400, 300}, "Images/LevelUp/Confetti");
+  level.particleA->SetImageAlpha(0.5f);
   level.ribbon = Make(popup, "Ribbon", {0, 170}, {460, 110}, "Images/LevelUp/Ribbon");
   level.titleTxt = MakeText(level.ribbon, "TitleTxt", {0, 8}, {400, 60}, "Level Up!", 40, true);
   level.levelCrown = Make(popup, "LevelCrown", {0, 290}, {160, 110}, "Images/LevelUp/Crown");
@@ -309,8 +316,6 @@ void BuildLevelPopup(plat::Scene& scene, Element* canvas) {
   level.levelSubTxt = MakeText(popup, "LevelSubTxt", {60, -90}, {80, 40}, "1", 30, true);
   level.titleSubTxt = MakeText(popup, "TitleSubTxt", {-40, -90}, {200, 40}, "Level", 30, true);
   level.titleSubTxt->SetTextColor(kGold);
-  level.particleA = Make(popup, "ParticleA", {0, 60}, {400, 300}, "Images/LevelUp/Confetti");
-  level.particleA->SetImageAlpha(0.5f);
   level.closeButton =
       MakeButton(popup, "CloseButton", {0, -175}, {260, 76}, "Images/UI/ButtonGreen", "Great!", 30,
                  [&level] { level.LevelPopupShut(); });
@@ -359,6 +364,7 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
 
 void BuildResultsElements(plat::Scene& scene, Element* canvas) {
   BuildScoreboardParts(scene, canvas);
+  BuildStatsButton(scene, canvas);
   BuildEndTurnPopup(scene, canvas);
   BuildStatsPopup(scene, canvas);
   BuildNewGamePopup(scene, canvas);
