@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "presentation/new_game_popup.h"
 #include "scoring/results_scene.h"
 #include "tests/results/results_table.h"
@@ -80,8 +82,12 @@ TEST(Statistics, TheLastMatchesKeepTheFiveMostRecentInOrderOfPlay) {
 TEST(StatisticsPopup, ANewInstallShowsZerosAndEmptySlots) {
   ResultsTable t;
   t.StatsManager().StatisticToggle();
-  t.engine.Advance(2.0);
   auto& m = t.StatsManager();
+  // The content starts out of view below the popup and comes into view as it opens.
+  t.engine.Frame();
+  EXPECT_LT(m.midContent->LocalPosition().y, -500.0f);
+  t.engine.Advance(2.0);
+  EXPECT_FLOAT_EQ(m.midContent->LocalPosition().y, 0.0f);
   EXPECT_EQ(m.winRateTxt->Text(), "%0");
   EXPECT_EQ(m.bidRateTxt->Text(), "%0");
   EXPECT_EQ(m.scoreResult->Text(), "0");
@@ -191,6 +197,9 @@ TEST(Victory, BurstsStartOncePerSceneAndTheOrnamentsSettle) {
   float before = fx.burstA->LocalRotation();
   t.engine.Advance(1.0);
   EXPECT_NEAR(fx.burstA->LocalRotation() - before, 20.0f, 1.5f);
+  // Once the rest has settled, the endless rotations alone leave nothing to wake for: the
+  // headless runner jumps over their frames.
+  EXPECT_TRUE(std::isinf(t.engine.NextWake()));
   EXPECT_EQ(t.engine.Tweens().Kill(fx.burstA), 1);
   EXPECT_EQ(t.engine.Tweens().Kill(fx.burstB), 1);
 }
