@@ -62,7 +62,10 @@ int BidRate(int winRound, int bidCount) {
 }
 
 std::string RateText(int rate) {
-  return "%" + std::to_string(rate);
+  // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on "%" + string.
+  std::string text = "%";
+  text += std::to_string(rate);
+  return text;
 }
 
 float RateFill(int rate) {

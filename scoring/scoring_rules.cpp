@@ -233,7 +233,10 @@ plat::Color ToneColor(ScoreTone tone) {
 }
 
 std::string RoundScoreText(int roundScore) {
-  return (roundScore >= 0 ? "+" : "") + std::to_string(roundScore);
+  // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on "+" + string.
+  std::string text = roundScore >= 0 ? "+" : "";
+  text += std::to_string(roundScore);
+  return text;
 }
 
 bool CheckMercyRuleTeam(int teamAScore, int teamBScore, int mercyRule) {
