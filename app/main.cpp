@@ -16,6 +16,7 @@
 #include "presentation/launch_scene.h"
 #include "presentation/toast.h"
 #include "table/game_scene.h"
+#include "table/seat_a_player.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -85,6 +86,16 @@ int main(int argc, char** argv) {
       }
     }
     RegisterScenes(engine);
+    if (o.autoplay) {
+      // Seat A is played by the program: it looks at the table after every frame.
+      auto player = std::make_shared<table::SeatAPlayer>(engine);
+      engine.Start(&engine, [](std::shared_ptr<table::SeatAPlayer> p) -> plat::Task {
+        for (;;) {
+          co_await plat::NextFrame{};
+          p->Act();
+        }
+      }(player));
+    }
   };
   if (shot) return plat::sdl::RunScreenshot(config, o.screenshot, o.at);
   return plat::sdl::RunWindow(config, started);

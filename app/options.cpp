@@ -53,6 +53,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
+    if (name == "--autoplay") {
+      o.autoplay = true;
+      continue;
+    }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
         name == "--size" || name == "--seed") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};

@@ -18,6 +18,7 @@ struct Options {
   bool seedGiven = false;
   std::string assets;  // empty: the folder the build drew the art into
   bool headless = false;
+  bool autoplay = false;  // the program plays seat A by itself
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.
