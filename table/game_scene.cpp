@@ -94,10 +94,10 @@ void BuildGameScene(plat::Scene& scene) {
   for (auto* box : {boxA, boxB, boxC, boxD})
     box->SetLocalScale(1.1f);
 
-  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {0, -halfH + 340}, 270);
-  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 40}, 180);
-  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 90);
-  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 40}, 0);
+  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {0, -halfH + 340}, 0);
+  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 40}, 270);
+  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
+  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 40}, 90);
 
   // Cards are made from a hidden template at the deck spot and parked under the card holder.
   plat::Element* holder = Add(canvas, "CardHolder", {0, 0}, {10, 10});
