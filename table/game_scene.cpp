@@ -47,9 +47,9 @@ plat::Element* Add(plat::Element* parent, const char* name, plat::Vec2 pos, plat
 // A seat's turn indicator: a glow with an arrow pointing at the seat and a ripple behind it.
 plat::Element* AddIndicator(plat::Element* canvas, const char* name, plat::Vec2 pos,
                             float arrowDegrees) {
-  plat::Element* e = Add(canvas, name, pos, {120, 120}, "Images/UI/TurnGlow");
-  Add(e, "AnimPoint", {0, 0}, {120, 120}, "Images/UI/TurnRipple");
-  plat::Element* arrow = Add(e, "Arrow", {0, 0}, {70, 70}, "Images/UI/TurnArrow");
+  plat::Element* e = Add(canvas, name, pos, {120, 120}, "Images/Table/TurnIndicator");
+  Add(e, "AnimPoint", {0, 0}, {120, 120}, "Images/Table/TurnRipple");
+  plat::Element* arrow = Add(e, "Arrow", {0, 0}, {70, 70}, "Images/Table/TurnArrow");
   arrow->SetLocalRotation(arrowDegrees);
   e->SetActive(false);
   return e;
@@ -69,11 +69,11 @@ void BuildGameScene(plat::Scene& scene) {
   plat::Element* bg = Add(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
 
   // Hands. The bots' containers are turned to their side of the table.
-  plat::Element* handA = Add(canvas, "PlayerA", {0, -halfH + 150}, {1100, kCardSize.y});
-  plat::Element* handB = Add(canvas, "PlayerB", {-halfW + 110, 40}, {600, kCardSize.y});
+  plat::Element* handA = Add(canvas, "PlayerA", {0, -halfH + 200}, {1100, kCardSize.y});
+  plat::Element* handB = Add(canvas, "PlayerB", {-halfW + 150, 40}, {600, kCardSize.y});
   handB->SetLocalRotation(270);
-  plat::Element* handC = Add(canvas, "PlayerC", {0, halfH - 90}, {600, kCardSize.y});
-  plat::Element* handD = Add(canvas, "PlayerD", {halfW - 110, 40}, {600, kCardSize.y});
+  plat::Element* handC = Add(canvas, "PlayerC", {0, halfH - 110}, {600, kCardSize.y});
+  plat::Element* handD = Add(canvas, "PlayerD", {halfW - 150, 40}, {600, kCardSize.y});
   handD->SetLocalRotation(270);
 
   // Where played cards land, and their common parent in the middle of the table.
@@ -85,20 +85,20 @@ void BuildGameScene(plat::Scene& scene) {
 
   // Trick boxes: won tricks fly to them, next to each seat.
   plat::Element* boxA =
-      Add(canvas, "PlayerABox", {-420, -halfH + 90}, {90, 90}, "Images/UI/TrickBox");
+      Add(canvas, "PlayerABox", {-640, -halfH + 110}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxB =
-      Add(canvas, "PlayerBBox", {-halfW + 110, -300}, {90, 90}, "Images/UI/TrickBox");
+      Add(canvas, "PlayerBBox", {-halfW + 110, -300}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxC =
-      Add(canvas, "PlayerCBox", {420, halfH - 90}, {90, 90}, "Images/UI/TrickBox");
+      Add(canvas, "PlayerCBox", {520, halfH - 90}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxD =
-      Add(canvas, "PlayerDBox", {halfW - 110, -300}, {90, 90}, "Images/UI/TrickBox");
+      Add(canvas, "PlayerDBox", {halfW - 110, -300}, {90, 90}, "Images/Table/TrickBox");
   for (auto* box : {boxA, boxB, boxC, boxD})
     box->SetLocalScale(1.1f);
 
-  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {0, -halfH + 290}, 270);
-  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 260, 40}, 180);
-  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 90);
-  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 260, 40}, 0);
+  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {0, -halfH + 340}, 0);
+  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 40}, 270);
+  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
+  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 40}, 90);
 
   // Cards are made from a hidden template at the deck spot and parked under the card holder.
   plat::Element* holder = Add(canvas, "CardHolder", {0, 0}, {10, 10});
@@ -108,17 +108,20 @@ void BuildGameScene(plat::Scene& scene) {
   cardTemplate->SetActive(false);
 
   // The end-of-round popup (filled by the round's scoring) and the new-game popup.
-  plat::Element* endBlack = Add(canvas, "DeckEndBlack", {0, 0}, {screen.x, 1080});
+  plat::Element* endBlack =
+      Add(canvas, "DeckEndBlack", {0, 0}, {screen.x, 1080}, "Images/UI/Black");
   endBlack->SetImageColor({0, 0, 0, 0.6f});
   endBlack->SetActive(false);
-  plat::Element* endPopup = Add(canvas, "DeckEndPopup", {0, 0}, {700, 500}, "Images/UI/Popup");
+  plat::Element* endPopup = Add(canvas, "DeckEndPopup", {0, 0}, {700, 500}, "Images/UI/Panel");
   endPopup->SetActive(false);
-  plat::Element* newBlack = Add(canvas, "NewGameBlack", {0, 0}, {screen.x, 1080});
+  plat::Element* newBlack =
+      Add(canvas, "NewGameBlack", {0, 0}, {screen.x, 1080}, "Images/UI/Black");
   newBlack->SetImageColor({0, 0, 0, 0.6f});
   newBlack->SetActive(false);
-  plat::Element* newPopup = Add(canvas, "NewGamePopup", {0, 0}, {700, 500}, "Images/UI/Popup");
+  plat::Element* newPopup = Add(canvas, "NewGamePopup", {0, 0}, {700, 500}, "Images/UI/Panel");
   newPopup->SetActive(false);
-  plat::Element* newClose = Add(newPopup, "CloseButton", {320, 220}, {80, 80}, "Images/UI/Close");
+  plat::Element* newClose =
+      Add(newPopup, "CloseButton", {320, 220}, {80, 80}, "Images/UI/CloseButton");
 
   BuildBiddingElements(scene, canvas);
 
