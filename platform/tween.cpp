@@ -328,8 +328,55 @@ class PropertyTween final : public Tween {
   std::function<void(float)> fn_;
 };
 
+// Tweens are made and dropped by the thousand in a round, all of one size. Their blocks (the
+// tween and its shared count together) are kept on a list of this thread for the next tween
+// instead of going back to the general allocator, which costs several times as much.
+template <class T>
+struct RecyclingAllocator {
+  using value_type = T;
+  RecyclingAllocator() = default;
+  template <class U>
+  RecyclingAllocator(const RecyclingAllocator<U>&) {}
+  struct Blocks : std::vector<void*> {
+    ~Blocks() {
+      for (void* block : *this)
+        ::operator delete(block);
+    }
+  };
+  static Blocks& FreeBlocks() {
+    thread_local Blocks blocks;
+    return blocks;
+  }
+  T* allocate(std::size_t n) {
+    auto& free = FreeBlocks();
+    if (n == 1 && !free.empty()) {
+      void* block = free.back();
+      free.pop_back();
+      return static_cast<T*>(block);
+    }
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* block, std::size_t n) {
+    if (n == 1) {
+      FreeBlocks().push_back(block);
+    } else {
+      ::operator delete(block);
+    }
+  }
+  template <class U>
+  bool operator==(const RecyclingAllocator<U>&) const {
+    return true;
+  }
+};
+
+std::shared_ptr<PropertyTween> MakeProperty(Element* e, TweenProperty p, float duration,
+                                            std::initializer_list<float> to) {
+  return std::allocate_shared<PropertyTween>(RecyclingAllocator<PropertyTween>(), e, p, duration,
+                                             to);
+}
+
 TweenRef Make(Element* e, TweenProperty p, float duration, std::initializer_list<float> to) {
-  return std::make_shared<PropertyTween>(e, p, duration, to);
+  return MakeProperty(e, p, duration, to);
 }
 
 }  // namespace
@@ -642,8 +689,7 @@ TweenRef TweenManager::TextFade(Element* e, float alpha, float duration) {
 }
 
 TweenRef TweenManager::Value(float from, float to, float duration, std::function<void(float)> fn) {
-  auto t = std::make_shared<PropertyTween>(nullptr, TweenProperty::Value, duration,
-                                           std::initializer_list<float>{to});
+  auto t = MakeProperty(nullptr, TweenProperty::Value, duration, {to});
   t->SetValue(from, std::move(fn));
   return Add(t);
 }
