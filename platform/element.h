@@ -175,8 +175,12 @@ class Element {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
+    for (auto& c : components_) {
+      // The exact type is the usual case and far cheaper to recognise than a cast through
+      // the hierarchy; a component of a derived type still falls through to the cast.
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
   }
 
