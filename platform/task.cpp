@@ -150,13 +150,21 @@ void Scheduler::Sweep() {
   if (std::none_of(entries_.begin(), entries_.end(), dead)) return;
   // The frames are destroyed after the list is in order again: destroying one runs the
   // destructors of its locals, which may cancel other sequences.
-  std::vector<std::unique_ptr<Entry>> freed;
-  auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                    [&](const std::unique_ptr<Entry>& e) { return !dead(e); });
-  std::move(keep, entries_.end(), std::back_inserter(freed));
-  entries_.erase(keep, entries_.end());
+  // The list of freed frames is a member so that its storage is kept from one sweep to the
+  // next; no sweep starts while one is under way, so it is empty here.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (dead(entries_[i])) {
+      freed_.push_back(std::move(entries_[i]));
+    } else if (i != kept) {
+      entries_[kept++] = std::move(entries_[i]);
+    } else {
+      ++kept;
+    }
+  }
+  entries_.resize(kept);
   sweeping_ = true;
-  freed.clear();
+  freed_.clear();
   sweeping_ = false;
 }
 

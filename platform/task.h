@@ -196,6 +196,7 @@ class Scheduler {
   void Fail(std::exception_ptr error);
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> freed_;  // emptied by each sweep, its storage kept
   Entry* running_ = nullptr;
   SequenceId nextId_ = 1;
   double now_ = 0;

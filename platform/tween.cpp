@@ -386,7 +386,14 @@ TweenRef Make(Element* e, TweenProperty p, float duration, std::initializer_list
 Sequence::Sequence(TweenManager* manager) : Tween(nullptr, 0), manager_(manager) {
   // A sequence keeps the timing of its items unless an easing curve is asked for.
   ease_ = Ease::Linear;
+  // Most sequences hold a few items: one allocation instead of one per growth.
+  items_.reserve(4);
 }
+
+// A sequence as the manager makes it, in a recycled block like the property tweens.
+struct RecycledSequence final : Sequence {
+  explicit RecycledSequence(TweenManager* manager) : Sequence(manager) {}
+};
 
 void Sequence::Place(float start, TweenRef tween) {
   if (!tween) return;
@@ -695,7 +702,8 @@ TweenRef TweenManager::Value(float from, float to, float duration, std::function
 }
 
 SequenceRef TweenManager::MakeSequence() {
-  SequenceRef s(new Sequence(this));
+  SequenceRef s =
+      std::allocate_shared<RecycledSequence>(RecyclingAllocator<RecycledSequence>(), this);
   Add(s);
   return s;
 }

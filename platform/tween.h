@@ -138,6 +138,7 @@ class Sequence : public Tween {
 
  private:
   friend class TweenManager;
+  friend struct RecycledSequence;
   explicit Sequence(TweenManager* manager);
   void Apply(float t, int cycle) override;
   bool Targets(const Element* e) const override;
