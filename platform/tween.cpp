@@ -714,8 +714,11 @@ void TweenManager::Update(float dt) {
 
 double TweenManager::NextEvent() const {
   double best = kInfinity;
-  for (const auto* list : {&active_, &pending_}) {
-    for (auto& t : *list) {
+  // Newest first: a tween made since the last update sits at the end of its list and settles
+  // the answer at once. The minimum does not depend on the order.
+  for (const auto* list : {&pending_, &active_}) {
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
+      const Tween* t = it->get();
       if (t->inSequence_ || !t->IsActive()) continue;
       // A tween that has not run yet takes its start time from the next update.
       if (t->startClock_ < 0) return clock_;
