@@ -29,6 +29,12 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
+// The out-quad curve, clamped as Evaluate clamps every curve.
+inline float OutQuadOf(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * (2 - t);
+}
+
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -39,7 +45,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
-      return t * (2 - t);
+      return OutQuadOf(t);
     case Ease::InOutQuad:
       return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
     case Ease::InCubic:
@@ -265,7 +271,10 @@ class PropertyTween final : public Tween {
       killed_ = true;
       return;
     }
-    float p = Evaluate(ease_, duration_ > 0 ? t / duration_ : 1.0f);
+    float u = duration_ > 0 ? t / duration_ : 1.0f;
+    // The default curve is the one nearly every tween uses: worked out here, as Evaluate
+    // would, without the call and the switch.
+    float p = ease_ == Ease::OutQuad ? OutQuadOf(u) : Evaluate(ease_, u);
     if (loopType_ == LoopType::Incremental) p += static_cast<float>(cycle);
     auto at = [&](int i) { return from_[i] + (to_[i] - from_[i]) * p; };
     switch (property_) {
