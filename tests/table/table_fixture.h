@@ -28,9 +28,9 @@ inline ::testing::AssertionResult HasShade(const plat::Element* e, float level) 
   auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
   if (near(c.r, level) && near(c.g, level) && near(c.b, level) && near(c.a, 1))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << e->Name() << " is (" << c.r * 255 << ", " << c.g * 255
-                                       << ", " << c.b * 255 << ", " << c.a << "), not grey "
-                                       << level * 255;
+  return ::testing::AssertionFailure()
+         << e->Name() << " is (" << c.r * 255 << ", " << c.g * 255 << ", " << c.b * 255 << ", "
+         << c.a << "), not grey " << level * 255;
 }
 
 // The real table scene on the first start (no game dealt by itself), with hands dealt by the
@@ -44,9 +44,10 @@ struct QuietTable {
                                          .host = nullptr}};
 
   explicit QuietTable(int cardOrder = 0) {
-    PlayerPrefs(engine.Store()).SetCardOrder(cardOrder);
     engine.RegisterScene("Game", BuildGameScene);
     engine.LoadScene("Game");
+    // Set after the scene's first start has written its defaults.
+    PlayerPrefs(engine.Store()).SetCardOrder(cardOrder);
     Turn(engine).turnPath = "clock";
     Trick(engine).gameState = "New";
   }

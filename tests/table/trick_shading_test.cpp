@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "table/rules.h"
-#include "tests/table/table_fixture.h"
 #include "table/throw_card_manager.h"
+#include "tests/table/table_fixture.h"
 
 namespace table::testing {
 namespace {
@@ -21,18 +21,36 @@ struct ShadingCase {
 };
 
 const ShadingCase kCases[] = {
-    {"a low trump stays ahead of a lower one", 0, {"H05", "S02", "S01", "H13"}, {0, 1, 1, 1},
+    {"a low trump stays ahead of a lower one",
+     0,
+     {"H05", "S02", "S01", "H13"},
+     {0, 1, 1, 1},
      {"H05", "C07"}},
-    {"a trump beats a higher card of the led suit", 1, {"H04", "S01", "H12", "H13"},
-     {0, 1, 1, 1}, {"S01", "D05"}},
-    {"a discard never wins, the ace of the led suit does", 3, {"D03", "D11", "C13", "D13"},
-     {0, 1, 1, 3}, {"D13", "S05"}},
-    {"a spade lead: the highest spade wins over a discarded ace", 2, {"S05", "S12", "H13", "S03"},
-     {0, 1, 1, 1}, {"H13", "C02"}},
-    {"side-suit discards leave the lead alone", 0, {"H09", "C13", "D13", "H02"}, {0, 0, 0, 0},
+    {"a trump beats a higher card of the led suit",
+     1,
+     {"H04", "S01", "H12", "H13"},
+     {0, 1, 1, 1},
+     {"S01", "D05"}},
+    {"a discard never wins, the ace of the led suit does",
+     3,
+     {"D03", "D11", "C13", "D13"},
+     {0, 1, 1, 3},
+     {"D13", "S05"}},
+    {"a spade lead: the highest spade wins over a discarded ace",
+     2,
+     {"S05", "S12", "H13", "S03"},
+     {0, 1, 1, 1},
+     {"H13", "C02"}},
+    {"side-suit discards leave the lead alone",
+     0,
+     {"H09", "C13", "D13", "H02"},
+     {0, 0, 0, 0},
      {"H09", "C02"}},
-    {"an overtrump takes the lead from the first trump", 1, {"C05", "S03", "S09", "C13"},
-     {0, 1, 2, 2}, {"S03", "H02"}},
+    {"an overtrump takes the lead from the first trump",
+     1,
+     {"C05", "S03", "S09", "C13"},
+     {0, 1, 2, 2},
+     {"S03", "H02"}},
 };
 
 TEST(TrickShading, OnlyTheCardThatWinsSoFarIsInFullColour) {
