@@ -30,11 +30,11 @@ SeatPlaces PlacesOf(int seat, float width) {
     case 0:
       return {{0, -150}, {300, -150}, {385, -150}, {-300, -150}};
     case 1:
-      return {{-edge + 400, 90}, {-edge + 170, -110}, {-edge + 255, -110}, {-edge + 170, -185}};
+      return {{-edge + 400, 90}, {-edge + 190, -300}, {-edge + 275, -300}, {-edge + 190, -365}};
     case 2:
       return {{0, 250}, {300, 400}, {385, 400}, {-300, 400}};
     default:
-      return {{edge - 400, 90}, {edge - 170, -110}, {edge - 85, -110}, {edge - 170, -185}};
+      return {{edge - 400, 90}, {edge - 190, -300}, {edge - 105, -300}, {edge - 190, -365}};
   }
 }
 
