@@ -34,13 +34,13 @@ SeatPlaces PlacesOf(int seat, float width) {
       p = {{0, -130}, {630, -505}, {}, {-630, -505}};
       break;
     case 1:
-      p = {{-edge + 400, 40}, {-edge + 110, -390}, {}, {-edge + 390, -70}};
+      p = {{-edge + 400, 90}, {-edge + 190, -300}, {}, {-edge + 190, -365}};
       break;
     case 2:
       p = {{0, 180}, {560, 450}, {}, {560, 385}};
       break;
     default:
-      p = {{edge - 400, 40}, {edge - 110, -390}, {}, {edge - 390, -70}};
+      p = {{edge - 400, 90}, {edge - 190, -300}, {}, {edge - 190, -365}};
       break;
   }
   // The success mark is a badge on the indicator's upper right corner, so the crowded corners

@@ -29,7 +29,7 @@ void BotManager::BotPlay() {
   table::StartGameSequence(engine, BotPlayLogic());
 }
 
-std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
+BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
   auto& hands = table::Hands(engine);
   auto& t = table::Trick(engine);
   auto& settings = presentation::Settings(engine);
@@ -50,7 +50,7 @@ std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
       input.hand = hands.playerDCardList;
       break;
     default:
-      return "";
+      break;
   }
   for (auto* e : t.thrownCardList)
     input.trick.push_back(e->Name());
@@ -62,7 +62,12 @@ std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
   input.points = table::peers::Points(engine);
   input.gameMode = GameModeFromText(settings.gameMode);
   input.gameDiff = DifficultyFromText(settings.gameDiff);
-  return ChooseBotCard(input, engine.Rng());
+  return input;
+}
+
+std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
+  if (seat < 0 || seat > 3) return "";
+  return ChooseBotCard(ReadTable(engine, seat), engine.Rng());
 }
 
 plat::Task BotManager::BotPlayLogic() {

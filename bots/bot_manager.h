@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/bot_play.h"
 #include "platform/engine.h"
 
 namespace table {
@@ -20,6 +21,9 @@ class BotManager : public plat::Behaviour {
   void BotPlay();
   // The bot's turn: shows its indicator, waits, chooses its card and plays it.
   plat::Task BotPlayLogic();
+  // What the acting seat sees of the table: its hand, the trick in play, the records of the
+  // earlier tricks, the bids, the tricks taken and the game's options.
+  static BotPlayInput ReadTable(plat::Engine& engine, int seat);
   // The card the bot in playerTurn plays now, by the bot card procedure.
   static std::string ChooseCard(plat::Engine& engine, int seat);
 };

@@ -69,16 +69,19 @@ void BuildGameScene(plat::Scene& scene) {
   plat::Element* bg = Add(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
 
   // Hands. The bots' containers are turned to their side of the table.
-  plat::Element* handA = Add(canvas, "PlayerA", {0, -halfH + 200}, {1100, kCardSize.y});
-  plat::Element* handB = Add(canvas, "PlayerB", {-halfW + 150, 40}, {600, kCardSize.y});
+  // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
+  // the corners of its outer, most tilted cards stay on screen.
+  float handAWidth = std::min(1100.0f, 2 * halfW - 500);
+  plat::Element* handA = Add(canvas, "PlayerA", {0, -halfH + 235}, {handAWidth, kCardSize.y});
+  plat::Element* handB = Add(canvas, "PlayerB", {-halfW + 150, 90}, {600, kCardSize.y});
   handB->SetLocalRotation(270);
   plat::Element* handC = Add(canvas, "PlayerC", {0, halfH - 110}, {600, kCardSize.y});
-  plat::Element* handD = Add(canvas, "PlayerD", {halfW - 150, 40}, {600, kCardSize.y});
+  plat::Element* handD = Add(canvas, "PlayerD", {halfW - 150, 90}, {600, kCardSize.y});
   handD->SetLocalRotation(270);
 
   // Where played cards land, and their common parent in the middle of the table.
   plat::Element* mid = Add(canvas, "MidCardLocation", {0, 40}, {10, 10});
-  plat::Element* locA = Add(canvas, "PlayerALocation", {0, -90}, {10, 10});
+  plat::Element* locA = Add(canvas, "PlayerALocation", {0, -70}, {10, 10});
   plat::Element* locB = Add(canvas, "PlayerBLocation", {-170, 40}, {10, 10});
   plat::Element* locC = Add(canvas, "PlayerCLocation", {0, 160}, {10, 10});
   plat::Element* locD = Add(canvas, "PlayerDLocation", {170, 40}, {10, 10});
@@ -87,18 +90,19 @@ void BuildGameScene(plat::Scene& scene) {
   plat::Element* boxA =
       Add(canvas, "PlayerABox", {-640, -halfH + 110}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxB =
-      Add(canvas, "PlayerBBox", {-halfW + 110, -300}, {90, 90}, "Images/Table/TrickBox");
+      Add(canvas, "PlayerBBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxC =
       Add(canvas, "PlayerCBox", {520, halfH - 90}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxD =
-      Add(canvas, "PlayerDBox", {halfW - 110, -300}, {90, 90}, "Images/Table/TrickBox");
+      Add(canvas, "PlayerDBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
   for (auto* box : {boxA, boxB, boxC, boxD})
     box->SetLocalScale(1.1f);
 
-  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {0, -halfH + 340}, 0);
-  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 40}, 270);
+  // Seat A's indicator sits beside its landing spot, above the fan and clear of the trick.
+  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {-170, -110}, 0);
+  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 90}, 270);
   plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
-  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 40}, 90);
+  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 90}, 90);
 
   // Cards are made from a hidden template at the deck spot and parked under the card holder.
   plat::Element* holder = Add(canvas, "CardHolder", {0, 0}, {10, 10});
