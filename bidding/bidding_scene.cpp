@@ -34,7 +34,7 @@ SeatPlaces PlacesOf(int seat, float width) {
     case 2:
       return {{0, 250}, {300, 400}, {385, 400}, {-300, 400}};
     default:
-      return {{edge - 400, 90}, {edge - 190, -300}, {edge - 105, -300}, {edge - 190, -365}};
+      return {{edge - 400, 90}, {edge - 190, -300}, {edge - 275, -300}, {edge - 190, -365}};
   }
 }
 

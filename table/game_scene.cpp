@@ -117,6 +117,12 @@ void BuildGameScene(plat::Scene& scene) {
   endBlack->SetActive(false);
   plat::Element* endPopup = Add(canvas, "DeckEndPopup", {0, 0}, {700, 500}, "Images/UI/Panel");
   endPopup->SetActive(false);
+  // The popup's deal button: the round's scoring fills the rest of the popup.
+  plat::Element* dealButton =
+      Add(endPopup, "DealButton", {0, -170}, {320, 96}, "Images/UI/ButtonGreen");
+  dealButton->SetText("Next Round");
+  dealButton->SetTextSize(40);
+  dealButton->SetTextBold(true);
   plat::Element* newBlack =
       Add(canvas, "NewGameBlack", {0, 0}, {screen.x, 1080}, "Images/UI/Black");
   newBlack->SetImageColor({0, 0, 0, 0.6f});
@@ -151,6 +157,7 @@ void BuildGameScene(plat::Scene& scene) {
   logic.playerBBox = boxB;
   logic.playerCBox = boxC;
   logic.playerDBox = boxD;
+  dealButton->MakeButton([&logic] { logic.DealCardsButton(); });
   auto& thrower = scene.AddManager<ThrowCardManager>();
   thrower.playerALocation = locA;
   thrower.playerBLocation = locB;
