@@ -175,8 +175,6 @@ void BuildVictory(plat::Scene& scene, Element* popup, scoring::TurnEndManager& e
 
 void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   auto& end = ManagerOf<scoring::TurnEndManager>(scene);
-  for (Element* placeholder : {end.deckEndPopup, end.deckEndBlack})
-    if (placeholder) placeholder->Destroy();
   end.endTurnBlack = MakeBlack(canvas, n::kEndTurnBlack);
   // At its resting scale of 1.4 the popup leaves room above it for the victory ornaments.
   Element* popup = Make(canvas, n::kEndTurnPopup, {0, 0}, {720, 500});
@@ -232,8 +230,6 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
                                "", 32, [&end] { end.FinalButtonAction(); });
   end.finalButtonTxt = MakeText(end.finalButton, "Txt", {0, 4}, {300, 70}, "Next Round", 32, true);
   popup->SetActive(false);
-  end.deckEndPopup = popup;
-  end.deckEndBlack = end.endTurnBlack;
 }
 
 // The table's statistics button; made before the popups, so that their dimmers cover it.
@@ -325,9 +321,6 @@ void BuildLevelPopup(plat::Scene& scene, Element* canvas) {
 void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
   auto* general = scene.FindManager<presentation::GeneralGameSettings>();
   if (!general) return;
-  // The table's own placeholder gives way to the full popup.
-  for (Element* placeholder : {general->newGamePopup, general->newGameBlack})
-    if (placeholder) placeholder->Destroy();
   general->newGameBlack = MakeBlack(canvas, n::kNewGameBlack);
   Element* popup =
       Make(canvas, n::kNewGamePopup, {0, 0}, {600, 440}, "Images/PopupStable/GeneralPopup");

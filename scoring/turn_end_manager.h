@@ -17,11 +17,6 @@ class TurnEndManager : public plat::Behaviour {
   ~TurnEndManager() override;
   void Awake() override;
 
-  // The table's placeholder popup and backdrop from before the results side existed; the results
-  // builder takes them out of the scene and points them at the real popup.
-  plat::Element* deckEndPopup = nullptr;
-  plat::Element* deckEndBlack = nullptr;
-
   // The seat index of the winner of a finished solo game.
   int soloWinner = -1;
 

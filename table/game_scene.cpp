@@ -111,31 +111,12 @@ void BuildGameScene(plat::Scene& scene) {
   cardTemplate->AddComponent<Card>();
   cardTemplate->SetActive(false);
 
-  // The end-of-round popup (filled by the round's scoring) and the new-game popup.
-  plat::Element* endBlack =
-      Add(canvas, "DeckEndBlack", {0, 0}, {screen.x, 1080}, "Images/UI/Black");
-  endBlack->SetImageColor({0, 0, 0, 0.6f});
-  endBlack->SetActive(false);
-  plat::Element* endPopup = Add(canvas, "DeckEndPopup", {0, 0}, {700, 500}, "Images/UI/Panel");
-  endPopup->SetActive(false);
-  plat::Element* newBlack =
-      Add(canvas, "NewGameBlack", {0, 0}, {screen.x, 1080}, "Images/UI/Black");
-  newBlack->SetImageColor({0, 0, 0, 0.6f});
-  newBlack->SetActive(false);
-  plat::Element* newPopup = Add(canvas, "NewGamePopup", {0, 0}, {700, 500}, "Images/UI/Panel");
-  newPopup->SetActive(false);
-  plat::Element* newClose =
-      Add(newPopup, "CloseButton", {320, 220}, {80, 80}, "Images/UI/CloseButton");
-
   BuildBiddingElements(scene, canvas);
 
   scene.AddManager<PlayerPrefsManager>();
   scene.AddManager<PlayerProfileManager>();
   scene.AddManager<profile::GameStatsManager>();
-  auto& settings = scene.AddManager<presentation::GeneralGameSettings>();
-  settings.newGameBlack = newBlack;
-  settings.newGamePopup = newPopup;
-  settings.newCloseButton = newClose;
+  scene.AddManager<presentation::GeneralGameSettings>();
 
   scene.AddManager<DealManager>();
   auto& deck = scene.AddManager<DeckManager>();
@@ -172,8 +153,6 @@ void BuildGameScene(plat::Scene& scene) {
   scene.AddManager<presentation::SmileManager>();
   scene.AddManager<progress::GoalsManager>();
   scene.AddManager<services::AdsManager>();
-  auto& end = scene.AddManager<scoring::TurnEndManager>();
-  end.deckEndPopup = endPopup;
-  end.deckEndBlack = endBlack;
+  scene.AddManager<scoring::TurnEndManager>();
   BuildResultsElements(scene, canvas);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bots/bot_manager.h"
+#include "scoring/results_scene.h"
 #include "table/rules.h"
 #include "table/seat_a_player.h"
 #include "table/table_events.h"
@@ -146,7 +147,7 @@ TEST(LastTrick, TheRoundEndsAfterTheThirteenthTrickWithTheTrickLeftInPlace) {
     EXPECT_TRUE(h.empty());
   EXPECT_TRUE(Hands(r.engine).playerACards.empty());
   // The end of the round is reached: its popup is open.
-  plat::Element* popup = r.engine.CurrentScene()->Root()->Find("DeckEndPopup");
+  plat::Element* popup = r.engine.CurrentScene()->Root()->Find(results_names::kEndTurnPopup);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->ActiveInHierarchy());
 }
