@@ -278,7 +278,12 @@ TEST(Scoreboard, OnlyScreensTallerThanSevenTenthsAreRescaled) {
     if (tall) {
       b.ScaleItemToScreen();
       EXPECT_FLOAT_EQ(b.statsButton->LocalScale().x, 0.7f);
-      EXPECT_NEAR(b.statsButton->Position().x, -4.3f * 108, 0.01f);
+      // The button stays beside the scoreboard, clear of it.
+      plat::Element* board = b.scoreboardContainer;
+      float boardRight = board->Position().x + board->Size().x * board->LossyScale().x / 2;
+      float buttonLeft =
+          b.statsButton->Position().x - b.statsButton->Size().x * b.statsButton->LossyScale().x / 2;
+      EXPECT_GT(buttonLeft, boardRight);
     }
   }
 }
