@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "bidding/bidding_manager.h"
 #include "bots/bot_manager.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
@@ -42,24 +43,28 @@ bool SeatAPlayer::Bid() {
     if (!popup_) return false;
     confirm_ = popup_->Find("ConfirmButton");
   }
-  plat::Element* confirm = confirm_;
-  if (!popup_->ActiveInHierarchy() || !Pressable(confirm)) return false;
-  plat::Element* hint = popup_->Find("HintButton");
-  if (Pressable(hint)) hint->Click();
-  int bid = peers::Bids(engine_)[0];
-  plat::Element* chosen = popup_->Find("BidButton" + std::to_string(bid));
-  if (!Pressable(chosen)) {
-    for (int b = 13; b >= 0; --b) {
-      plat::Element* button = popup_->Find("BidButton" + std::to_string(b));
-      if (Pressable(button)) {
-        button->Click();
-        // A touch ignored by the button protector is tried again on a later frame.
-        if (peers::Bids(engine_)[0] != b) return true;
-        break;
-      }
-    }
+  auto* bidding = plat::FindInstance<bidding::BiddingManager>(engine_);
+  if (!bidding || !popup_->ActiveInHierarchy() || !Pressable(confirm_)) return false;
+  // The hint when the team limit allows it, else the highest bid the popup allows. A touch that
+  // the button protector ignores is tried again on a later frame; the hint is pressed only when
+  // its bid is allowed, since every press restarts the protector.
+  int target = bidding->PlayerHint();
+  if (!Pressable(bidding->BidButton(target))) {
+    target = -1;
+    for (int b = 13; b >= 0 && target < 0; --b)
+      if (Pressable(bidding->BidButton(b))) target = b;
   }
-  confirm->Click();
+  if (target < 0) return false;
+  if (peers::Bids(engine_)[0] != target) {
+    if (target == bidding->PlayerHint()) {
+      plat::Element* hint = popup_->Find("HintButton");
+      if (Pressable(hint)) hint->Click();
+    } else {
+      bidding->BidButton(target)->Click();
+    }
+    if (peers::Bids(engine_)[0] != target) return true;
+  }
+  confirm_->Click();
   return true;
 }
 
