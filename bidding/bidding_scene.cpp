@@ -6,6 +6,7 @@
 #include "bidding/bidding_manager.h"
 #include "bidding/nil_manager.h"
 #include "presentation/alignment_popup.h"
+#include "presentation/scene_kit.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 using plat::Element;
 using plat::Vec2;
+using presentation::MakeElement;
+using presentation::MakeText;
 namespace n = bidding_names;
 
 constexpr const char* kSeatLetters[] = {"A", "B", "C", "D"};
@@ -49,28 +52,12 @@ SeatPlaces PlacesOf(int seat, float width) {
   return p;
 }
 
-Element* Make(Element* parent, const std::string& name, Vec2 position, Vec2 size) {
-  Element* e = parent->AddChild(name);
-  e->SetLocalPosition(position);
-  e->SetSize(size);
-  return e;
-}
-
-Element* MakeText(Element* parent, const std::string& name, Vec2 position, Vec2 size,
-                  const std::string& text, float fontSize, bool bold) {
-  Element* e = Make(parent, name, position, size);
-  e->SetText(text);
-  e->SetTextSize(fontSize);
-  e->SetTextBold(bold);
-  return e;
-}
-
 void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
-  Element* popup = Make(canvas, n::kBiddingPopup, {0, 30}, {1000, 560});
+  Element* popup = MakeElement(canvas, n::kBiddingPopup, {0, 30}, {1000, 560});
   popup->SetSprite("Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
-  Element* icon = Make(popup, n::kBiddingTopIcon, {0, 290}, {130, 130});
+  Element* icon = MakeElement(popup, n::kBiddingTopIcon, {0, 290}, {130, 130});
   icon->SetSprite("Images/Bidding/TopIcon");
   bids.biddingTopIcon = icon;
   MakeText(popup, n::kTitleTxt, {0, 165}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
@@ -79,8 +66,8 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
   for (int bid = 0; bid <= 13; ++bid) {
     const int column = bid % 7;
     const int row = bid / 7;
-    Element* button = Make(popup, n::kBidButtonPrefix + std::to_string(bid),
-                           {(column - 3) * 130.0f, row == 0 ? 65.0f : -45.0f}, {116, 96});
+    Element* button = MakeElement(popup, n::kBidButtonPrefix + std::to_string(bid),
+                                  {(column - 3) * 130.0f, row == 0 ? 65.0f : -45.0f}, {116, 96});
     button->SetSprite("Images/Bidding/GraySmallButton");
     button->AddComponent<bidding::BiddingButton>().buttonNo = bid;
     MakeText(button, "Txt", {0, 0}, {116, 96}, bid == 0 ? "Nil" : std::to_string(bid), 44, true);
@@ -94,13 +81,13 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
   warning->SetActive(false);
   bids.biddingWarning = warning;
 
-  Element* hint = Make(popup, n::kHintButton, {-200, -195}, {300, 96});
+  Element* hint = MakeElement(popup, n::kHintButton, {-200, -195}, {300, 96});
   hint->SetSprite("Images/UI/Button");
   MakeText(hint, "Txt", {0, 0}, {300, 96}, "Hint", 40, true);
   hint->MakeButton([manager = &bids] { manager->HintButtonAction(); });
   bids.hintButton = hint;
 
-  Element* confirm = Make(popup, n::kConfirmButton, {200, -195}, {300, 96});
+  Element* confirm = MakeElement(popup, n::kConfirmButton, {200, -195}, {300, 96});
   confirm->SetSprite("Images/UI/ButtonGreen");
   MakeText(confirm, "Txt", {0, 0}, {300, 96}, "Bid 1", 40, true);
   confirm->MakeButton([manager = &bids] { manager->BiddingFinalButton(); });
@@ -117,7 +104,7 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
                bidding::NilManager& nils) {
   const std::string letter = kSeatLetters[seat];
 
-  Element* bubble = Make(canvas, n::kBidBubblePrefix + letter, {}, {160, 130});
+  Element* bubble = MakeElement(canvas, n::kBidBubblePrefix + letter, {}, {160, 130});
   // In a partner game the bubbles keep these team colours; a solo game gives each seat its own.
   static constexpr const char* kTeamBubbles[] = {
       "Images/Bidding/BidBlue", "Images/Bidding/BidRedLeft", "Images/Bidding/BidBlueUp",
@@ -130,15 +117,15 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
       MakeText(canvas, n::kBidIndicatorPrefix + letter, {}, {140, 56}, "-", 38, true);
   indicator->SetSprite("Images/Table/SeatBox");
 
-  Element* success = Make(canvas, n::kBidSuccessPrefix + letter, {}, {44, 44});
+  Element* success = MakeElement(canvas, n::kBidSuccessPrefix + letter, {}, {44, 44});
   success->SetSprite("Images/Table/SuccessMark");
   success->SetActive(false);
 
-  Element* nil = Make(canvas, n::kNilMarkPrefix + letter, {}, {160, 64});
+  Element* nil = MakeElement(canvas, n::kNilMarkPrefix + letter, {}, {160, 64});
   nil->SetSprite("Images/Table/NilMark");
   // The failed-nil mark sits inside the nil mark, over its printed "NIL", so hiding the nil mark
   // at the next round's set-up hides it too.
-  Element* fail = Make(nil, n::kNilFail, {-46, 0}, {60, 60});
+  Element* fail = MakeElement(nil, n::kNilFail, {-46, 0}, {60, 60});
   fail->SetSprite("Images/Table/NilFail");
   fail->SetActive(false);
   MakeText(nil, "Txt", {28, 0}, {100, 56}, "+50", 30, true);
@@ -165,7 +152,7 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
 }
 
 void BuildScoreboard(Element* canvas, scoring::ScoreboardManager& board) {
-  Element* container = Make(canvas, n::kScoreboard, {}, {300, 130});
+  Element* container = MakeElement(canvas, n::kScoreboard, {}, {300, 130});
   container->SetSprite("Images/UI/Panel");
   MakeText(container, "TeamATitle", {-75, 45}, {140, 40}, "Us", 28, true);
   MakeText(container, "TeamBTitle", {75, 45}, {140, 40}, "Them", 28, true);

@@ -6,6 +6,7 @@
 #include "bidding/bidding_scene.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
+#include "presentation/scene_kit.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "scoring/end_game_manager.h"
@@ -17,6 +18,8 @@ namespace {
 
 using plat::Element;
 using plat::Vec2;
+using presentation::MakeElement;
+using presentation::MakeText;
 namespace n = results_names;
 
 constexpr const char* kSeatLetters[] = {"A", "B", "C", "D"};
@@ -28,28 +31,10 @@ T& ManagerOf(plat::Scene& scene) {
   return scene.AddManager<T>();
 }
 
-Element* Make(Element* parent, const std::string& name, Vec2 position, Vec2 size,
-              const std::string& sprite = "") {
-  Element* e = parent->AddChild(name);
-  e->SetLocalPosition(position);
-  e->SetSize(size);
-  if (!sprite.empty()) e->SetSprite(sprite);
-  return e;
-}
-
-Element* MakeText(Element* parent, const std::string& name, Vec2 position, Vec2 size,
-                  const std::string& text, float fontSize, bool bold = false) {
-  Element* e = Make(parent, name, position, size);
-  e->SetText(text);
-  e->SetTextSize(fontSize);
-  e->SetTextBold(bold);
-  return e;
-}
-
 Element* MakeButton(Element* parent, const std::string& name, Vec2 position, Vec2 size,
                     const std::string& sprite, const std::string& label, float fontSize,
                     std::function<void()> onClick) {
-  Element* b = Make(parent, name, position, size, sprite);
+  Element* b = MakeElement(parent, name, position, size, sprite);
   b->MakeButton(std::move(onClick));
   if (!label.empty()) MakeText(b, "Txt", {0, 4}, size, label, fontSize, true);
   return b;
@@ -57,7 +42,7 @@ Element* MakeButton(Element* parent, const std::string& name, Vec2 position, Vec
 
 // A full-screen dimmer behind a popup, hidden until the popup opens.
 Element* MakeBlack(Element* canvas, const std::string& name) {
-  Element* black = Make(canvas, name, {}, {4000, 2000}, "Images/UI/Black");
+  Element* black = MakeElement(canvas, name, {}, {4000, 2000}, "Images/UI/Black");
   black->SetImageAlpha(0.7f);
   // The dimmer swallows taps so the table under an open popup cannot be played.
   black->SetOnTouch([] {});
@@ -67,8 +52,8 @@ Element* MakeBlack(Element* canvas, const std::string& name) {
 
 // A bar: a frame with a filled image inside.
 Element* MakeBar(Element* parent, const std::string& name, Vec2 position, Vec2 size) {
-  Element* frame = Make(parent, name + "Frame", position, size, "Images/UI/BarFrame");
-  Element* fill = Make(frame, name, {}, {size.x - 8, size.y - 8}, "Images/UI/BarFill");
+  Element* frame = MakeElement(parent, name + "Frame", position, size, "Images/UI/BarFrame");
+  Element* fill = MakeElement(frame, name, {}, {size.x - 8, size.y - 8}, "Images/UI/BarFill");
   fill->SetFill(0);
   return fill;
 }
@@ -77,7 +62,7 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
   auto& board = ManagerOf<scoring::ScoreboardManager>(scene);
   Element* container = canvas->Find(bidding_names::kScoreboard);
   if (!container) {
-    container = Make(canvas, bidding_names::kScoreboard, {770, 440}, {300, 150});
+    container = MakeElement(canvas, bidding_names::kScoreboard, {770, 440}, {300, 150});
     board.teamAScoreTxt = MakeText(container, "TeamAScoreTxt", {-75, 0}, {140, 50}, "0", 40, true);
     board.teamBScoreTxt = MakeText(container, "TeamBScoreTxt", {75, 0}, {140, 50}, "0", 40, true);
     board.teamAPointTxt = MakeText(container, "TeamAPointTxt", {-75, -45}, {140, 40}, "0", 30);
@@ -90,9 +75,11 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
   for (int team = 0; team < 2; ++team) {
     const std::string letter = kSeatLetters[team];
     float x = team == 0 ? -75.0f : 75.0f;
-    Element* box = Make(container, "Team" + letter + "Box", {x, 0}, {146, 146}, boxSprite[team]);
+    Element* box =
+        MakeElement(container, "Team" + letter + "Box", {x, 0}, {146, 146}, boxSprite[team]);
     box->SetSiblingIndex(team);
-    Element* tick = Make(box, "Team" + letter + "Tick", {52, -45}, {44, 44}, "Images/Table/Tick");
+    Element* tick =
+        MakeElement(box, "Team" + letter + "Tick", {52, -45}, {44, 44}, "Images/Table/Tick");
     tick->SetActive(false);
     (team == 0 ? board.teamAContaiter : board.teamBContaiter) = box;
     (team == 0 ? board.teamATick : board.teamBTick) = tick;
@@ -103,8 +90,8 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
   for (int seat = 0; seat < 4; ++seat) {
     const std::string letter = kSeatLetters[seat];
     Vec2 place{at.x + (seat % 2 ? 76.0f : -76.0f), at.y + (seat < 2 ? 33.0f : -33.0f)};
-    Element* box = Make(canvas, std::string("Player") + letter + "Container", place, {148, 62},
-                        "Images/Table/SeatBox");
+    Element* box = MakeElement(canvas, std::string("Player") + letter + "Container", place,
+                               {148, 62}, "Images/Table/SeatBox");
     MakeText(box, "Name", {-38, 0}, {64, 40}, seat == 0 ? "You" : letter, 22, true);
     board.playerTxt[seat] =
         MakeText(box, std::string("Player") + letter + "Txt", {30, 0}, {84, 50}, "0", 30, true);
@@ -127,15 +114,15 @@ SideParts MakeSide(Element* parent, const std::string& name, Vec2 at, int avatar
                    const std::string& title) {
   SideParts p;
   const Vec2 size{avatars == 2 ? 300.0f : 140.0f, 270};
-  Element* side = Make(parent, name, at, size, "Images/UI/Panel");
+  Element* side = MakeElement(parent, name, at, size, "Images/UI/Panel");
   MakeText(side, "Title", {0, 108}, {size.x - 20, 36}, title, 26, true);
   for (int i = 0; i < avatars; ++i) {
     float x = avatars == 2 ? (i == 0 ? -70.0f : 70.0f) : 0.0f;
-    Element* avatar = Make(side, "Avatar" + std::to_string(i + 1), {x, 35}, {90, 90},
-                           "Images/Avatars/" + std::to_string(2 + i));
-    Element* nil = Make(avatar, "Nil", {36, -36}, {48, 48}, "Images/Table/NilMark");
+    Element* avatar = MakeElement(side, "Avatar" + std::to_string(i + 1), {x, 35}, {90, 90},
+                                  "Images/Avatars/" + std::to_string(2 + i));
+    Element* nil = MakeElement(avatar, "Nil", {36, -36}, {48, 48}, "Images/Table/NilMark");
     MakeText(nil, "Txt", {0, 0}, {48, 48}, "NIL", 14, true);
-    Element* fail = Make(nil, "NilFail", {}, {48, 48}, "Images/Table/NilFail");
+    Element* fail = MakeElement(nil, "NilFail", {}, {48, 48}, "Images/Table/NilFail");
     nil->SetActive(false);
     fail->SetActive(false);
     p.avatar[i] = avatar;
@@ -145,30 +132,34 @@ SideParts MakeSide(Element* parent, const std::string& name, Vec2 at, int avatar
   p.turn = MakeText(side, "TurnScore", {0, -42}, {size.x - 20, 50}, "+0", 40, true);
   p.total = MakeText(side, "TotalScore", {0, -95}, {size.x - 20, 50}, "0", 34, true);
   // The leader's trophy sits on the top corner of its box, clear of the title and the header.
-  p.trophy =
-      Make(side, "Trophy", {size.x / 2 - 8, size.y / 2 - 8}, {58, 58}, "Images/Victory/Trophy");
+  p.trophy = MakeElement(side, "Trophy", {size.x / 2 - 8, size.y / 2 - 8}, {58, 58},
+                         "Images/Victory/Trophy");
   p.trophy->SetActive(false);
   return p;
 }
 
 void BuildVictory(plat::Scene& scene, Element* popup, scoring::TurnEndManager& end) {
   auto& effects = ManagerOf<scoring::EndGameManager>(scene);
-  Element* won = Make(popup, "MaterialsWon", {}, {10, 10});
+  Element* won = MakeElement(popup, "MaterialsWon", {}, {10, 10});
   won->SetSiblingIndex(0);
-  effects.burstA = Make(won, "BurstA", {0, 200}, {700, 700}, "Images/Victory/Burst");
-  effects.burstB = Make(won, "BurstB", {0, 200}, {560, 560}, "Images/Victory/Burst");
+  effects.burstA = MakeElement(won, "BurstA", {0, 200}, {700, 700}, "Images/Victory/Burst");
+  effects.burstB = MakeElement(won, "BurstB", {0, 200}, {560, 560}, "Images/Victory/Burst");
   effects.burstB->SetImageAlpha(0.6f);
-  effects.pos1 = Make(won, "Pos1", {-300, 260}, {10, 10});
-  effects.pos2 = Make(won, "Pos2", {300, 260}, {10, 10});
-  effects.pos3 = Make(won, "Pos3", {0, 330}, {10, 10});
-  effects.firework = Make(won, "Firework", {}, {220, 220}, "Images/Victory/Firework");
+  effects.pos1 = MakeElement(won, "Pos1", {-300, 260}, {10, 10});
+  effects.pos2 = MakeElement(won, "Pos2", {300, 260}, {10, 10});
+  effects.pos3 = MakeElement(won, "Pos3", {0, 330}, {10, 10});
+  effects.firework = MakeElement(won, "Firework", {}, {220, 220}, "Images/Victory/Firework");
   effects.firework->SetActive(false);
   // The ornaments stand on the popup's top edge, in the room between it and the screen's top.
-  effects.oliveCrown = Make(won, "OliveCrown", {0, 305}, {210, 120}, "Images/Victory/OliveCrown");
-  effects.trumpetLeft = Make(won, "TrumpetLeft", {-205, 292}, {130, 86}, "Images/Victory/Trumpet");
-  effects.trumpetRight = Make(won, "TrumpetRight", {205, 292}, {130, 86}, "Images/Victory/Trumpet");
+  effects.oliveCrown =
+      MakeElement(won, "OliveCrown", {0, 305}, {210, 120}, "Images/Victory/OliveCrown");
+  effects.trumpetLeft =
+      MakeElement(won, "TrumpetLeft", {-205, 292}, {130, 86}, "Images/Victory/Trumpet");
+  effects.trumpetRight =
+      MakeElement(won, "TrumpetRight", {205, 292}, {130, 86}, "Images/Victory/Trumpet");
   effects.trumpetRight->SetLocalScale(plat::Vec2{-1, 1});
-  effects.goldSpades = Make(won, "GoldSpades", {0, 300}, {76, 76}, "Images/Victory/GoldSpade");
+  effects.goldSpades =
+      MakeElement(won, "GoldSpades", {0, 300}, {76, 76}, "Images/Victory/GoldSpade");
   won->SetActive(false);
   end.materialsWon = won;
 }
@@ -177,18 +168,18 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   auto& end = ManagerOf<scoring::TurnEndManager>(scene);
   end.endTurnBlack = MakeBlack(canvas, n::kEndTurnBlack);
   // At its resting scale of 1.4 the popup leaves room above it for the victory ornaments.
-  Element* popup = Make(canvas, n::kEndTurnPopup, {0, 0}, {720, 500});
+  Element* popup = MakeElement(canvas, n::kEndTurnPopup, {0, 0}, {720, 500});
   end.endTurnPopup = popup;
-  end.endTurnBg = Make(popup, "Bg", {}, {720, 500}, "Images/PopupStable/GeneralPopup");
+  end.endTurnBg = MakeElement(popup, "Bg", {}, {720, 500}, "Images/PopupStable/GeneralPopup");
   BuildVictory(scene, popup, end);
   end.headerTxt = MakeText(popup, "HeaderTxt", {0, 212}, {600, 60}, "1. Round End", 40, true);
-  end.titleIconContainer = Make(popup, "TitleIcons", {0, 212}, {10, 10});
+  end.titleIconContainer = MakeElement(popup, "TitleIcons", {0, 212}, {10, 10});
   end.topTitleIcon =
-      Make(end.titleIconContainer, "TopTitleIcon", {-250, 0}, {50, 50}, "Images/Goals/Star");
+      MakeElement(end.titleIconContainer, "TopTitleIcon", {-250, 0}, {50, 50}, "Images/Goals/Star");
   end.downTitleIcon =
-      Make(end.titleIconContainer, "DownTitleIcon", {250, 0}, {50, 50}, "Images/Goals/Star");
+      MakeElement(end.titleIconContainer, "DownTitleIcon", {250, 0}, {50, 50}, "Images/Goals/Star");
 
-  Element* team = Make(popup, "TeamContainer", {0, 22}, {680, 280});
+  Element* team = MakeElement(popup, "TeamContainer", {0, 22}, {680, 280});
   SideParts a = MakeSide(team, "TeamA", {-170, 0}, 2, "Us");
   SideParts b = MakeSide(team, "TeamB", {170, 0}, 2, "Them");
   end.teamContainer = team;
@@ -205,7 +196,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   end.teamB1Avatar->SetSprite("Images/Avatars/2");
   end.teamB2Avatar->SetSprite("Images/Avatars/4");
 
-  Element* solo = Make(popup, "SoloContainer", {0, 22}, {680, 280});
+  Element* solo = MakeElement(popup, "SoloContainer", {0, 22}, {680, 280});
   for (int seat = 0; seat < 4; ++seat) {
     SideParts p = MakeSide(solo, std::string("Solo") + kSeatLetters[seat],
                            {-240.0f + 160 * seat, 0}, 1, seat == 0 ? "You" : kSeatLetters[seat]);
@@ -223,7 +214,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   MakeText(popup, "LevelTitle", {-250, -148}, {120, 30}, "Level", 22, true);
   end.levelBar = MakeBar(popup, "LevelBar", {0, -148}, {380, 34});
   end.currentResult = MakeText(popup, "CurrentResult", {0, -148}, {380, 34}, "0/100", 22, true);
-  Element* next = Make(popup, "NextLevel", {250, -148}, {56, 56}, "Images/UI/RoundButton");
+  Element* next = MakeElement(popup, "NextLevel", {250, -148}, {56, 56}, "Images/UI/RoundButton");
   end.nextLevel = MakeText(next, "Txt", {0, 2}, {56, 56}, "1", 24, true);
 
   end.finalButton = MakeButton(popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen",
@@ -241,7 +232,7 @@ void BuildStatsButton(plat::Scene& scene, Element* canvas) {
     board = e->LocalPosition() + Vec2{218, 0};
   Element* button = MakeButton(canvas, n::kStatsButton, board, {96, 96}, "Images/UI/RoundButton",
                                "", 0, [&stats] { stats.StatisticToggle(); });
-  Make(button, "Icon", {0, 0}, {60, 60}, "Images/StatisticPopup/StatsButton");
+  MakeElement(button, "Icon", {0, 0}, {60, 60}, "Images/StatisticPopup/StatsButton");
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->statsButton = button;
 }
 
@@ -249,15 +240,17 @@ void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
   auto& stats = ManagerOf<profile::GameStatsManager>(scene);
   stats.statsBlack = MakeBlack(canvas, n::kStatsBlack);
   Element* popup =
-      Make(canvas, n::kStatsPopup, {0, 0}, {640, 560}, "Images/PopupStable/GeneralPopup");
+      MakeElement(canvas, n::kStatsPopup, {0, 0}, {640, 560}, "Images/PopupStable/GeneralPopup");
   stats.statsPopup = popup;
-  stats.popupIcon = Make(popup, "PopupIcon", {0, 280}, {110, 110}, "Images/StatisticPopup/Icon");
+  stats.popupIcon =
+      MakeElement(popup, "PopupIcon", {0, 280}, {110, 110}, "Images/StatisticPopup/Icon");
   MakeText(popup, "Title", {0, 215}, {500, 50}, "Statistics", 38, true);
   MakeButton(popup, "CloseButton", {295, 255}, {64, 64}, "Images/UI/CloseButton", "", 0,
              [&stats] { stats.StatisticToggle(); });
-  Element* mid = Make(popup, "MidContent", {}, {600, 440});
+  Element* mid = MakeElement(popup, "MidContent", {}, {600, 440});
   stats.midContent = mid;
-  stats.playerAvatar = Make(mid, "PlayerAvatar", {-210, 120}, {120, 120}, "Images/Avatars/1");
+  stats.playerAvatar =
+      MakeElement(mid, "PlayerAvatar", {-210, 120}, {120, 120}, "Images/Avatars/1");
 
   auto row = [&](const std::string& label, float y, Element*& bar, Element*& text) {
     MakeText(mid, label + "Label", {80, y + 30}, {300, 30}, label, 22, true)
@@ -277,18 +270,19 @@ void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
   stats.bidGiven = cell("Bids", {190, -10});
   stats.nilCountTxt = cell("Nil", {-190, -90});
 
-  Element* current = Make(mid, "CurrentLevel", {-10, -90}, {56, 56}, "Images/UI/RoundButton");
+  Element* current =
+      MakeElement(mid, "CurrentLevel", {-10, -90}, {56, 56}, "Images/UI/RoundButton");
   stats.currentLevelTxt = MakeText(current, "Txt", {0, 2}, {56, 56}, "0", 24, true);
   stats.levelBar = MakeBar(mid, "LevelBar", {110, -90}, {180, 30});
   stats.currentResult = MakeText(mid, "CurrentResult", {110, -90}, {180, 30}, "0/100", 18, true);
-  Element* next = Make(mid, "NextLevel", {230, -90}, {56, 56}, "Images/UI/RoundButton");
+  Element* next = MakeElement(mid, "NextLevel", {230, -90}, {56, 56}, "Images/UI/RoundButton");
   stats.nextLevelTxt = MakeText(next, "Txt", {0, 2}, {56, 56}, "1", 24, true);
 
   MakeText(mid, "LastMatchesLabel", {0, -150}, {400, 30}, "Last Matches", 22, true);
   for (int k = 0; k < 5; ++k)
-    stats.lastMatchesArray.push_back(Make(mid, "Match" + std::to_string(k + 1),
-                                          {-200.0f + 100 * k, -200}, {70, 70},
-                                          "Images/StatisticPopup/MatchEmpty"));
+    stats.lastMatchesArray.push_back(MakeElement(mid, "Match" + std::to_string(k + 1),
+                                                 {-200.0f + 100 * k, -200}, {70, 70},
+                                                 "Images/StatisticPopup/MatchEmpty"));
   stats.statsBlack->SetActive(false);
   popup->SetActive(false);
 }
@@ -296,18 +290,18 @@ void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
 void BuildLevelPopup(plat::Scene& scene, Element* canvas) {
   auto& level = ManagerOf<profile::LevelManager>(scene);
   level.levelBlack = MakeBlack(canvas, n::kLevelBlack);
-  Element* popup = Make(canvas, n::kLevelPopup, {0, 0}, {560, 480});
+  Element* popup = MakeElement(canvas, n::kLevelPopup, {0, 0}, {560, 480});
   level.levelPopup = popup;
-  level.levelBurst = Make(popup, "LevelBurst", {0, 60}, {520, 520}, "Images/Victory/Burst");
-  level.levelUpBg = Make(popup, "LevelUpBg", {}, {560, 480}, "Images/PopupStable/WonBg");
-  level.confetti = Make(popup, "Confetti", {0, 60}, {540, 420}, "Images/LevelUp/Confetti");
+  level.levelBurst = MakeElement(popup, "LevelBurst", {0, 60}, {520, 520}, "Images/Victory/Burst");
+  level.levelUpBg = MakeElement(popup, "LevelUpBg", {}, {560, 480}, "Images/PopupStable/WonBg");
+  level.confetti = MakeElement(popup, "Confetti", {0, 60}, {540, 420}, "Images/LevelUp/Confetti");
   // The confetti falls behind the ribbon and the level number, which stay readable.
-  level.particleA = Make(popup, "ParticleA", {0, 60}, {400, 300}, "Images/LevelUp/Confetti");
+  level.particleA = MakeElement(popup, "ParticleA", {0, 60}, {400, 300}, "Images/LevelUp/Confetti");
   level.particleA->SetImageAlpha(0.5f);
-  level.ribbon = Make(popup, "Ribbon", {0, 170}, {460, 110}, "Images/LevelUp/Ribbon");
+  level.ribbon = MakeElement(popup, "Ribbon", {0, 170}, {460, 110}, "Images/LevelUp/Ribbon");
   level.titleTxt = MakeText(level.ribbon, "TitleTxt", {0, 8}, {400, 60}, "Level Up!", 40, true);
-  level.levelCrown = Make(popup, "LevelCrown", {0, 290}, {160, 110}, "Images/LevelUp/Crown");
-  Element* badge = Make(popup, "LevelBadge", {0, 30}, {170, 170}, "Images/UI/RoundButton");
+  level.levelCrown = MakeElement(popup, "LevelCrown", {0, 290}, {160, 110}, "Images/LevelUp/Crown");
+  Element* badge = MakeElement(popup, "LevelBadge", {0, 30}, {170, 170}, "Images/UI/RoundButton");
   level.levelTxt = MakeText(badge, "LevelTxt", {0, 4}, {170, 170}, "1", 90, true);
   level.levelSubTxt = MakeText(popup, "LevelSubTxt", {60, -90}, {80, 40}, "1", 30, true);
   level.titleSubTxt = MakeText(popup, "TitleSubTxt", {-40, -90}, {200, 40}, "Level", 30, true);
@@ -323,12 +317,13 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
   if (!general) return;
   general->newGameBlack = MakeBlack(canvas, n::kNewGameBlack);
   Element* popup =
-      Make(canvas, n::kNewGamePopup, {0, 0}, {600, 440}, "Images/PopupStable/GeneralPopup");
+      MakeElement(canvas, n::kNewGamePopup, {0, 0}, {600, 440}, "Images/PopupStable/GeneralPopup");
   general->newGamePopup = popup;
-  general->newGameIcon = Make(popup, "NewGameIcon", {0, 225}, {110, 110}, "Images/NewGame/Icon");
+  general->newGameIcon =
+      MakeElement(popup, "NewGameIcon", {0, 225}, {110, 110}, "Images/NewGame/Icon");
   general->gameTypeTitle =
       MakeText(popup, "GameTypeTitle", {0, 150}, {520, 50}, "Partner Game - 250", 36, true);
-  Element* warning = Make(popup, "WarningSection", {0, 85}, {520, 60});
+  Element* warning = MakeElement(popup, "WarningSection", {0, 85}, {520, 60});
   MakeText(warning, "Txt", {}, {520, 60}, "The unfinished game will be counted as a loss.", 22)
       ->SetTextColor(plat::Color::Rgb255(255, 84, 91));
   warning->SetActive(false);

@@ -25,6 +25,7 @@
 #include "table/turn_manager.h"
 
 #include "bidding/bidding_scene.h"
+#include "presentation/scene_kit.h"
 #include "scoring/results_scene.h"
 
 using namespace table;
@@ -32,24 +33,17 @@ using namespace table;
 namespace table {
 namespace {
 
+using presentation::MakeElement;
+
 // The size of a card on the table; the art is drawn at 240x336.
 constexpr plat::Vec2 kCardSize{150, 210};
-
-plat::Element* Add(plat::Element* parent, const char* name, plat::Vec2 pos, plat::Vec2 size,
-                   const char* sprite = nullptr) {
-  plat::Element* e = parent->AddChild(name);
-  e->SetLocalPosition(pos);
-  e->SetSize(size);
-  if (sprite) e->SetSprite(sprite);
-  return e;
-}
 
 // A seat's turn indicator: a glow with an arrow pointing at the seat and a ripple behind it.
 plat::Element* AddIndicator(plat::Element* canvas, const char* name, plat::Vec2 pos,
                             float arrowDegrees) {
-  plat::Element* e = Add(canvas, name, pos, {120, 120}, "Images/Table/TurnIndicator");
-  Add(e, "AnimPoint", {0, 0}, {120, 120}, "Images/Table/TurnRipple");
-  plat::Element* arrow = Add(e, "Arrow", {0, 0}, {70, 70}, "Images/Table/TurnArrow");
+  plat::Element* e = MakeElement(canvas, name, pos, {120, 120}, "Images/Table/TurnIndicator");
+  MakeElement(e, "AnimPoint", {0, 0}, {120, 120}, "Images/Table/TurnRipple");
+  plat::Element* arrow = MakeElement(e, "Arrow", {0, 0}, {70, 70}, "Images/Table/TurnArrow");
   arrow->SetLocalRotation(arrowDegrees);
   e->SetActive(false);
   return e;
@@ -66,35 +60,36 @@ void BuildGameScene(plat::Scene& scene) {
   float halfW = std::max(screen.x, 1440.0f) / 2;
   float halfH = 540;
 
-  plat::Element* bg = Add(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
+  plat::Element* bg = MakeElement(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
 
   // Hands. The bots' containers are turned to their side of the table.
   // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
   // the corners of its outer, most tilted cards stay on screen.
   float handAWidth = std::min(1100.0f, 2 * halfW - 500);
-  plat::Element* handA = Add(canvas, "PlayerA", {0, -halfH + 235}, {handAWidth, kCardSize.y});
-  plat::Element* handB = Add(canvas, "PlayerB", {-halfW + 150, 90}, {600, kCardSize.y});
+  plat::Element* handA =
+      MakeElement(canvas, "PlayerA", {0, -halfH + 235}, {handAWidth, kCardSize.y});
+  plat::Element* handB = MakeElement(canvas, "PlayerB", {-halfW + 150, 90}, {600, kCardSize.y});
   handB->SetLocalRotation(270);
-  plat::Element* handC = Add(canvas, "PlayerC", {0, halfH - 110}, {600, kCardSize.y});
-  plat::Element* handD = Add(canvas, "PlayerD", {halfW - 150, 90}, {600, kCardSize.y});
+  plat::Element* handC = MakeElement(canvas, "PlayerC", {0, halfH - 110}, {600, kCardSize.y});
+  plat::Element* handD = MakeElement(canvas, "PlayerD", {halfW - 150, 90}, {600, kCardSize.y});
   handD->SetLocalRotation(270);
 
   // Where played cards land, and their common parent in the middle of the table.
-  plat::Element* mid = Add(canvas, "MidCardLocation", {0, 40}, {10, 10});
-  plat::Element* locA = Add(canvas, "PlayerALocation", {0, -70}, {10, 10});
-  plat::Element* locB = Add(canvas, "PlayerBLocation", {-170, 40}, {10, 10});
-  plat::Element* locC = Add(canvas, "PlayerCLocation", {0, 160}, {10, 10});
-  plat::Element* locD = Add(canvas, "PlayerDLocation", {170, 40}, {10, 10});
+  plat::Element* mid = MakeElement(canvas, "MidCardLocation", {0, 40}, {10, 10});
+  plat::Element* locA = MakeElement(canvas, "PlayerALocation", {0, -70}, {10, 10});
+  plat::Element* locB = MakeElement(canvas, "PlayerBLocation", {-170, 40}, {10, 10});
+  plat::Element* locC = MakeElement(canvas, "PlayerCLocation", {0, 160}, {10, 10});
+  plat::Element* locD = MakeElement(canvas, "PlayerDLocation", {170, 40}, {10, 10});
 
   // Trick boxes: won tricks fly to them, next to each seat.
   plat::Element* boxA =
-      Add(canvas, "PlayerABox", {-640, -halfH + 110}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerABox", {-640, -halfH + 110}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxB =
-      Add(canvas, "PlayerBBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerBBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxC =
-      Add(canvas, "PlayerCBox", {520, halfH - 90}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerCBox", {520, halfH - 90}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxD =
-      Add(canvas, "PlayerDBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerDBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
   for (auto* box : {boxA, boxB, boxC, boxD})
     box->SetLocalScale(1.1f);
 
@@ -105,9 +100,9 @@ void BuildGameScene(plat::Scene& scene) {
   plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 90}, 90);
 
   // Cards are made from a hidden template at the deck spot and parked under the card holder.
-  plat::Element* holder = Add(canvas, "CardHolder", {0, 0}, {10, 10});
-  plat::Element* deckSpot = Add(canvas, "DeckSpot", {0, 40}, {10, 10});
-  plat::Element* cardTemplate = Add(canvas, "CardTemplate", {0, 0}, kCardSize);
+  plat::Element* holder = MakeElement(canvas, "CardHolder", {0, 0}, {10, 10});
+  plat::Element* deckSpot = MakeElement(canvas, "DeckSpot", {0, 40}, {10, 10});
+  plat::Element* cardTemplate = MakeElement(canvas, "CardTemplate", {0, 0}, kCardSize);
   cardTemplate->AddComponent<Card>();
   cardTemplate->SetActive(false);
 
