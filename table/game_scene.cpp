@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bots/bot_manager.h"
+#include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/smile_manager.h"
@@ -150,4 +151,8 @@ void BuildGameScene(plat::Scene& scene) {
   scene.AddManager<services::AdsManager>();
   scene.AddManager<scoring::TurnEndManager>();
   BuildResultsElements(scene, canvas);
+  // The first-start popup covers everything the table shows, the results side's buttons too.
+  for (const char* name : {presentation::alignment_names::kAlignmentBlack,
+                           presentation::alignment_names::kAlignmentPopup})
+    if (plat::Element* e = canvas->Find(name)) e->SetAsLastSibling();
 }
