@@ -362,25 +362,9 @@ void BiddingManager::DisableAllIndicators() {
 
 int BiddingManager::BiddingPredictionAlgorithm(int chosenPlayer) {
   if (chosenPlayer < 0 || chosenPlayer > 3) return 1;
-  auto& hands = table::Hands(GetEngine());
   BidEstimateInput input;
   input.seat = chosenPlayer;
-  switch (chosenPlayer) {
-    case 0:
-      // Seat A's code list is already empty while bids are made; its cards are the elements.
-      for (plat::Element* card : hands.playerACards)
-        if (card) input.hand.push_back(card->Name());
-      break;
-    case 1:
-      input.hand = hands.playerBCardList;
-      break;
-    case 2:
-      input.hand = hands.playerCCardList;
-      break;
-    default:
-      input.hand = hands.playerDCardList;
-      break;
-  }
+  input.hand = table::HandCodes(GetEngine(), chosenPlayer);
   const int bid = ::bidding::BiddingPredictionAlgorithm(input, GetEngine().Rng());
   if (scoreManager_) *scoreManager_->BidOf(chosenPlayer) = bid;
   return bid;

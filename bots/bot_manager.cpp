@@ -30,28 +30,11 @@ void BotManager::BotPlay() {
 }
 
 BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
-  auto& hands = table::Hands(engine);
   auto& t = table::Trick(engine);
   auto& settings = presentation::Settings(engine);
   BotPlayInput input;
   input.seat = seat;
-  switch (seat) {
-    case 0:
-      for (auto* e : hands.playerACards)
-        input.hand.push_back(e->Name());
-      break;
-    case 1:
-      input.hand = hands.playerBCardList;
-      break;
-    case 2:
-      input.hand = hands.playerCCardList;
-      break;
-    case 3:
-      input.hand = hands.playerDCardList;
-      break;
-    default:
-      break;
-  }
+  input.hand = table::HandCodes(engine, seat);
   for (auto* e : t.thrownCardList)
     input.trick.push_back(e->Name());
   input.highest = t.highest;

@@ -80,4 +80,27 @@ inline DeckManager::Wide& Hands(plat::Engine& engine) {
   return engine.Global<DeckManager::Wide>();
 }
 
+// The codes of a seat's hand in hand order. Seat A's code list is emptied when its card elements
+// are made, so its codes are the names of its elements; a seat outside 0..3 has none.
+inline std::vector<std::string> HandCodes(plat::Engine& engine, int seat) {
+  auto& hands = Hands(engine);
+  switch (seat) {
+    case 0: {
+      std::vector<std::string> codes;
+      codes.reserve(hands.playerACards.size());
+      for (const plat::Element* card : hands.playerACards)
+        codes.push_back(card->Name());
+      return codes;
+    }
+    case 1:
+      return hands.playerBCardList;
+    case 2:
+      return hands.playerCCardList;
+    case 3:
+      return hands.playerDCardList;
+    default:
+      return {};
+  }
+}
+
 }  // namespace table
