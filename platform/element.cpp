@@ -1,7 +1,9 @@
 #include "platform/element.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine.h"
 
@@ -221,7 +223,16 @@ void Element::SetSize(Vec2 size) {
 }
 
 Affine Element::LocalMatrix() const {
-  return Affine::Trs(localPosition_, localRotation_, localScale_);
+  // Every world matrix multiplies the local matrices of the whole chain of ancestors, whose
+  // rotations seldom change: the cosine and sine are kept for the last rotation seen. The
+  // rotation is compared bit for bit, so -0 and +0 (whose sines differ in sign) stay apart.
+  auto bits = std::bit_cast<std::uint32_t>(localRotation_);
+  if (!trigValid_ || bits != trigRotationBits_) {
+    Affine::CosSin(localRotation_, trigCos_, trigSin_);
+    trigRotationBits_ = bits;
+    trigValid_ = true;
+  }
+  return Affine::Trs(localPosition_, trigCos_, trigSin_, localScale_);
 }
 
 Affine Element::WorldMatrix() const {

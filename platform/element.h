@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -200,6 +201,11 @@ class Element {
   Vec2 localPosition_{};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
+  // The cosine and sine of the local rotation whose bits are trigRotationBits_ (see LocalMatrix).
+  mutable bool trigValid_ = false;
+  mutable std::uint32_t trigRotationBits_ = 0;
+  mutable float trigCos_ = 1;
+  mutable float trigSin_ = 0;
   Vec2 size_{100, 100};
   std::unique_ptr<ImagePart> image_;
   std::unique_ptr<TextPart> text_;

@@ -49,9 +49,19 @@ struct Affine {
   // Translation, then rotation by degrees (counter-clockwise), then scale, applied to a point in
   // that order from the right: T * R * S.
   static Affine Trs(Vec2 t, float degrees, Vec2 s) {
-    float rad = degrees * 3.14159265358979323846f / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    float cs, sn;
+    CosSin(degrees, cs, sn);
+    return Trs(t, cs, sn, s);
+  }
+  // The same map from the cosine and sine of the rotation, for callers that keep them.
+  static Affine Trs(Vec2 t, float cs, float sn, Vec2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+  }
+  // The cosine and sine of an angle in degrees, as Trs works them out.
+  static void CosSin(float degrees, float& cs, float& sn) {
+    float rad = degrees * 3.14159265358979323846f / 180.0f;
+    cs = std::cos(rad);
+    sn = std::sin(rad);
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const {

@@ -85,6 +85,7 @@ std::string PlayableSuits(const std::vector<std::string>& hand, int playCount, c
 std::vector<float> FanGaps(int n, float step) {
   std::vector<float> gaps;
   if (n <= 0) return gaps;
+  gaps.reserve(n);
   float x = n == 1 ? 0.0f : -0.5f * static_cast<float>(n - 1) * step;
   for (int i = 0; i < n; ++i) {
     gaps.push_back(x);
@@ -107,6 +108,7 @@ float BotGapStep(int n, float cardWidth) {
 std::vector<float> FanTwists(int n) {
   std::vector<float> twists;
   if (n <= 0) return twists;
+  twists.reserve(n);
   float fn = static_cast<float>(n);
   float a = fn - 13.0f + 20.0f;
   float t = n == 1 ? 0.0f : -0.5f * a;
@@ -121,6 +123,7 @@ std::vector<float> FanHeights(const std::vector<float>& twists, int seatAHandSiz
   int m = static_cast<int>(twists.size());
   float k = static_cast<float>(13 - seatAHandSize) * 2.5f;
   std::vector<float> heights;
+  heights.reserve(m);
   for (int i = 0; i < m; ++i) {
     float base = 0;
     if (i == 0 || i == m - 1)
