@@ -59,4 +59,3 @@ void BM_BidEstimate(benchmark::State& state) {
 BENCHMARK(BM_BidEstimate);
 
 }  // namespace
-

@@ -62,4 +62,3 @@ void BM_Resume1000Sequences(benchmark::State& state) {
 BENCHMARK(BM_Resume1000Sequences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -178,7 +178,8 @@ void ScoreboardManager::ScaleItemToScreen() {
     plat::Element* button;
     float worldX;
   };
-  for (Place p : {Place{playButton, -5.8f}, Place{settingsButton, 5.8f}, Place{goalsButton, 4.3f}}) {
+  for (Place p :
+       {Place{playButton, -5.8f}, Place{settingsButton, 5.8f}, Place{goalsButton, 4.3f}}) {
     if (!p.button) continue;
     p.button->SetLocalScale(0.7f);
     p.button->SetPosition({p.worldX * kCanvasPerWorldUnit, p.button->Position().y});
