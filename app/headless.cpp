@@ -108,14 +108,14 @@ std::string NumberList(const std::vector<int>& values) {
 
 // Plays whole games: the program plays seat A and presses the round end's popups, and each
 // round end is logged with, at a game's end, its result. `loaded` runs once the table scene is
-// loaded; `gameEnded` when a game has ended, before the next one is dealt. Returns the exit status.
+// loaded; `gameEnded` when a game has ended, before the next one is dealt.
 template <class Emit>
-int PlayGames(plat::Engine& engine, const Options& o, const std::function<void()>& loaded,
-              const std::function<void()>& gameEnded, const Emit& emit, const long& game) {
+table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
+                                       const std::function<void()>& loaded,
+                                       const std::function<void()>& gameEnded, const Emit& emit,
+                                       const long& game) {
   long gamesDone = 0;
-  bool roundOver = false;
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
-    roundOver = true;
     emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
          ",\"round\":" + std::to_string(r.round) + ",\"bids\":" + NumberList(r.bids) +
          ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
@@ -127,35 +127,21 @@ int PlayGames(plat::Engine& engine, const Options& o, const std::function<void()
     gamesDone += 1;
     gameEnded();
   };
-  engine.RegisterScene("Game", BuildGameScene);
-  engine.LoadScene("Game");
+  table::HeadlessTable runner(engine, !o.noSkip);
+  runner.Open();
   loaded();
-  table::SeatAPlayer player(engine);
   scoring::ResultsPlayer results(engine, o.difficulty);
-  // Frames are jumped over only while neither player has anything to do: what they look at
-  // changes only on the frames that the skipper runs. After a press the next frame runs as it is.
-  bool idle = false;
-  double stallAt = engine.Now() + 600;
-  while (gamesDone < o.games) {
-    if (roundOver) {
-      roundOver = false;
-      stallAt = engine.Now() + 600;
-    }
-    if (!table::StepTable(engine, !o.noSkip && idle)) {
-      idle = false;
-      if (player.Act() || results.Act()) continue;
-      std::cerr << "spades: the table waits for input that the runner cannot give\n";
-      return 1;
-    }
-    bool acted = player.Act();
-    acted = results.Act() || acted;
-    idle = !acted;
-    if (engine.Now() > stallAt) {
-      std::cerr << "spades: no round ended within 600 s of play\n";
-      return 1;
-    }
-  }
-  return 0;
+  runner.AlsoAct([&results] { return results.Act(); });
+  return runner.PlayUntil([&] { return gamesDone >= o.games; });
+}
+
+// The exit status of a run that ended so, with its one line of explanation.
+int Finish(table::HeadlessTable::Result result) {
+  if (result == table::HeadlessTable::Result::RoundOver) return 0;
+  std::cerr << (result == table::HeadlessTable::Result::Stalled
+                    ? "spades: no round ended within 600 s of play\n"
+                    : "spades: the table waits for input that the runner cannot give\n");
+  return 1;
 }
 
 std::string CodeList(const std::vector<std::string>& codes) {
@@ -249,26 +235,19 @@ int RunHeadless(const std::vector<std::string>& args) {
          ",\"leader\":" + std::to_string(leader) + ",\"cards\":" + CodeList(cards) +
          ",\"winner\":" + std::to_string(winner) + "}");
   };
+  auto result = table::HeadlessTable::Result::RoundOver;
   if (o.games > 0) {
-    int rc = PlayGames(
+    result = PlayGames(
         *engine, o, [&] { applyRules(engine->Store()); }, [&] { round = 0; }, emit, game);
-    if (events) std::fclose(events);
-    return rc;
-  }
-  table::HeadlessTable runner(*engine, !o.noSkip);
-  runner.Open();
-  applyRules(engine->Store());
-  for (long r = 0; r < o.rounds; ++r) {
-    auto result = runner.PlayRound();
-    if (result == table::HeadlessTable::Result::RoundOver) continue;
-    std::cerr << (result == table::HeadlessTable::Result::Stalled
-                      ? "spades: no round ended within 600 s of play\n"
-                      : "spades: the table waits for input that the runner cannot give\n");
-    if (events) std::fclose(events);
-    return 1;
+  } else {
+    table::HeadlessTable runner(*engine, !o.noSkip);
+    runner.Open();
+    applyRules(engine->Store());
+    for (long r = 0; r < o.rounds && result == table::HeadlessTable::Result::RoundOver; ++r)
+      result = runner.PlayRound();
   }
   if (events) std::fclose(events);
-  return 0;
+  return Finish(result);
 }
 
 }  // namespace app

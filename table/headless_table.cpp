@@ -11,7 +11,7 @@ void HeadlessTable::Open() {
   auto& ev = Events(engine_);
   auto outer = ev.onRoundEnd;
   ev.onRoundEnd = [this, outer] {
-    roundOver_ = true;
+    roundEnds_ += 1;
     if (outer) outer();
   };
   engine_.RegisterScene("Game", BuildGameScene);
@@ -24,18 +24,30 @@ HeadlessTable::Result HeadlessTable::PlayRound() {
     playerIdle_ = false;
   }
   dealNext_ = true;
-  roundOver_ = false;
+  const long target = roundEnds_ + 1;
+  return PlayUntil([this, target] { return roundEnds_ >= target; });
+}
+
+HeadlessTable::Result HeadlessTable::PlayUntil(const std::function<bool()>& done) {
+  long seenEnds = roundEnds_;
   double stallAt = engine_.Now() + 600;
-  while (!roundOver_) {
-    // The player looks at the table after every frame. Frames are jumped over only while it
-    // has nothing to do: what it looks at changes only on the frames that the skipper runs,
-    // so it would have done nothing on the others either. After it acts, or after the table
+  while (!done()) {
+    if (roundEnds_ != seenEnds) {
+      seenEnds = roundEnds_;
+      stallAt = engine_.Now() + 600;
+    }
+    // The players look at the table after every frame. Frames are jumped over only while they
+    // have nothing to do: what they look at changes only on the frames that the skipper runs,
+    // so they would have done nothing on the others either. After one acts, or after the table
     // was changed from outside a frame, the next frame runs as it is.
     if (!StepTable(engine_, skip_ && playerIdle_)) {
-      if (player_.Act()) continue;
+      playerIdle_ = false;
+      if (player_.Act() || (alsoAct_ && alsoAct_())) continue;
       return Result::WaitsForInput;
     }
-    playerIdle_ = !player_.Act();
+    bool acted = player_.Act();
+    if (alsoAct_) acted = alsoAct_() || acted;
+    playerIdle_ = !acted;
     if (engine_.Now() > stallAt) return Result::Stalled;
   }
   return Result::RoundOver;

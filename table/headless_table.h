@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine.h"
 #include "table/seat_a_player.h"
 
@@ -20,14 +22,20 @@ class HeadlessTable {
   void Open();
   // Plays until the round under way ends (after the first, it deals the next one first).
   Result PlayRound();
+  // Plays until done() holds; Stalled when no round ends within 600 s of play.
+  Result PlayUntil(const std::function<bool()>& done);
+  // A second player that looks at the table after every frame, after seat A's (the round end's
+  // buttons, say); it returns whether it acted.
+  void AlsoAct(std::function<bool()> actor) { alsoAct_ = std::move(actor); }
   const SeatAPlayer& Player() const { return player_; }
 
  private:
   plat::Engine& engine_;
   SeatAPlayer player_;
   bool skip_;
+  std::function<bool()> alsoAct_;
   bool dealNext_ = false;
-  bool roundOver_ = false;
+  long roundEnds_ = 0;
   // Whether the player looked at the table after the last change that was not a frame's.
   bool playerIdle_ = false;
 };
