@@ -625,6 +625,9 @@ double Sequence::NextEventTime() const {
   // so the earliest position alone gives the earliest time: one search instead of one per item.
   bool earliestOnly = Monotone(ease_);
   double earliest = kInfinity;
+  // Otherwise each position is searched for, but only once: items appended one after another
+  // ask for the same one (the end of the first is the start of the next).
+  double searched = kInfinity, searchedTime = kInfinity;
   for (auto& item : items_) {
     if (item.done) continue;
     double position = item.start;
@@ -638,7 +641,11 @@ double Sequence::NextEventTime() const {
     if (earliestOnly) {
       earliest = std::min(earliest, position);
     } else {
-      best = std::min(best, cycleStart + TimeOfPosition(position));
+      if (position != searched) {
+        searched = position;
+        searchedTime = cycleStart + TimeOfPosition(position);
+      }
+      best = std::min(best, searchedTime);
     }
   }
   if (earliest != kInfinity) best = std::min(best, cycleStart + TimeOfPosition(earliest));
