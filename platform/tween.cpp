@@ -620,6 +620,14 @@ double Sequence::NextEventTime() const {
   double cycleStart = delay_ + static_cast<double>(cycle_) * d;
   // The end of the cycle: the sequence completes, or its items start over.
   double best = cycleStart + d;
+  // On a curve that never falls back, TimeOfPosition is non-decreasing in the position, down to
+  // its last bit (its bisection for a higher goal never ends below the one for a lower goal),
+  // so the earliest position alone gives the earliest time: one search instead of one per item.
+  bool earliestOnly = Monotone(ease_);
+  double earliest = kInfinity;
+  // Otherwise each position is searched for, but only once: items appended one after another
+  // ask for the same one (the end of the first is the start of the next).
+  double searched = kInfinity, searchedTime = kInfinity;
   for (auto& item : items_) {
     if (item.done) continue;
     double position = item.start;
@@ -630,8 +638,17 @@ double Sequence::NextEventTime() const {
       if (inner == kInfinity) continue;
       position += inner;
     }
-    best = std::min(best, cycleStart + TimeOfPosition(position));
+    if (earliestOnly) {
+      earliest = std::min(earliest, position);
+    } else {
+      if (position != searched) {
+        searched = position;
+        searchedTime = cycleStart + TimeOfPosition(position);
+      }
+      best = std::min(best, searchedTime);
+    }
   }
+  if (earliest != kInfinity) best = std::min(best, cycleStart + TimeOfPosition(earliest));
   return best;
 }
 

@@ -157,17 +157,20 @@ plat::Task AlignmentManager::FlipTheCard() {
   }
 }
 
-void AlignmentManager::PlaceOpponentCard(plat::Element* container, plat::Element* card, float x,
-                                         float t, float h, float duration) {
-  float angle = Angle0To360(container->LocalRotation());
+AlignmentManager::OpponentFan AlignmentManager::FanOf(const plat::Element* container) {
   const std::string& name = container->Name();
-  if (name == "PlayerC" || name == "PlayerD") {
+  return {Angle0To360(container->LocalRotation()), name == "PlayerC" || name == "PlayerD"};
+}
+
+void AlignmentManager::PlaceOpponentCard(const OpponentFan& fan, plat::Element* card, float x,
+                                         float t, float h, float duration) {
+  if (fan.upright) {
     card->SetLocalScale(plat::Vec2{1, 1});
-    card->SetRotation(angle + t);
+    card->SetRotation(fan.angle + t);
     GetEngine().Tweens().MoveLocal(card, {x, h}, duration);
   } else {
     card->SetLocalScale(plat::Vec2{1, -1});
-    card->SetRotation(angle - t);
+    card->SetRotation(fan.angle - t);
     GetEngine().Tweens().MoveLocal(card, {x, -h}, duration);
   }
 }
@@ -181,7 +184,8 @@ plat::Task AlignmentManager::AlignOpponentCardsFirst(plat::Element* chosenContai
   auto twist = TwistCalculator(n);
   auto height = HeightCalculator(twist);
   for (int i = 0; i < n; ++i) {
-    PlaceOpponentCard(chosenContainer, chosenPlayer[i], gap[i], twist[i], height[i], 0.15f);
+    // Read again for every card: the container may turn while the deal-in waits.
+    PlaceOpponentCard(FanOf(chosenContainer), chosenPlayer[i], gap[i], twist[i], height[i], 0.15f);
     co_await Wait{0.05};
   }
 }
@@ -239,8 +243,10 @@ void AlignmentManager::AlignOpponentContainer() {
   auto height = HeightCalculator(twist);
   for (auto* card : *cards)
     card->SetParent(container, true);
+  // Placing the cards moves only the cards: the container is read once for the whole fan.
+  OpponentFan fan = FanOf(container);
   for (int i = 0; i < n; ++i)
-    PlaceOpponentCard(container, (*cards)[i], gap[i], twist[i], height[i], 0.15f);
+    PlaceOpponentCard(fan, (*cards)[i], gap[i], twist[i], height[i], 0.15f);
 }
 
 }  // namespace table

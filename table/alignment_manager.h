@@ -55,7 +55,14 @@ class AlignmentManager : public plat::Behaviour {
 
  private:
   float CardWidth() const;
-  void PlaceOpponentCard(plat::Element* container, plat::Element* card, float x, float t, float h,
+  // What the placement of a bot's card reads from its container: the container's rotation in
+  // 0..360 degrees and whether the fan stands upright (seats C and D) or mirrored.
+  struct OpponentFan {
+    float angle;
+    bool upright;
+  };
+  static OpponentFan FanOf(const plat::Element* container);
+  void PlaceOpponentCard(const OpponentFan& fan, plat::Element* card, float x, float t, float h,
                          float duration);
 };
 

@@ -282,6 +282,43 @@ TEST(EngineSkipTest, TweensHaveTheSameValuesWhetherFramesAreSteppedOrJumped) {
   EXPECT_LT(jumped.engine.FrameCount() * 2, stepped.engine.FrameCount());
 }
 
+TEST(EngineSkipTest, AnEasedSequenceWakesForEachOfItsItemsWhenJumped) {
+  // Items that start at different eased positions, one of them late through its own delay:
+  // every start and callback must fall on the frame it falls on when every frame is run. The
+  // times are exact in binary so that the last item ends exactly where the sequence does.
+  for (plat::Ease ease : {plat::Ease::InQuad, plat::Ease::OutCubic, plat::Ease::InOutSine}) {
+    struct Run {
+      plat::Engine engine;
+      plat::Element* box = nullptr;
+      std::vector<double> calls;
+    } stepped, jumped;
+    for (Run* run : {&stepped, &jumped}) {
+      run->engine.RegisterScene("S", [](plat::Scene&) {});
+      run->engine.LoadScene("S");
+      run->box = run->engine.CurrentScene()->Root()->AddChild("Box");
+      auto& tw = run->engine.Tweens();
+      auto note = [run] { run->calls.push_back(run->engine.Now()); };
+      auto seq = tw.MakeSequence();
+      seq->Append(tw.Scale(run->box, 1.4f, 0.25f));
+      auto late = tw.Move(run->box, {80, 10}, 0.25f);
+      late->SetDelay(0.125f).OnComplete(note);
+      seq->Join(late);
+      seq->AppendCallback(note);
+      auto shrink = tw.Scale(run->box, 0.7f, 0.25f);
+      shrink->OnComplete(note);
+      seq->Append(shrink);
+      seq->AppendCallback(note);
+      seq->SetEase(ease);
+    }
+    stepped.engine.Advance(1.0);
+    jumped.engine.AdvanceSkipping(1.0);
+    EXPECT_EQ(stepped.calls.size(), 4u);
+    EXPECT_EQ(stepped.calls, jumped.calls) << static_cast<int>(ease);
+    EXPECT_EQ(stepped.box->Position().x, jumped.box->Position().x) << static_cast<int>(ease);
+    EXPECT_EQ(stepped.box->LocalScale().x, jumped.box->LocalScale().x) << static_cast<int>(ease);
+  }
+}
+
 TEST(EngineSkipTest, AValueTweenRunsOnEveryFrame) {
   plat::Engine e;
   int calls = 0;
