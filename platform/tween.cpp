@@ -485,11 +485,14 @@ void Sequence::Apply(float t, int cycle) {
   float p = t;
   if (ease_ != Ease::Linear && duration_ > 0) p = Evaluate(ease_, t / duration_) * duration_;
   position_ = p;
+  // At the end of a cycle every item has ended, whatever the rounding of the float sums that
+  // placed it: an item ending exactly with its sequence must not lose its completion.
+  const bool atEnd = t >= duration_;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (killed_) return;
     Item& item = items_[i];
-    if (p < item.start) continue;
-    float local = p - item.start;
+    if (p < item.start && !atEnd) continue;
+    float local = std::max(p - item.start, 0.0f);
     if (!item.tween) {
       if (!item.done) {
         item.done = true;
@@ -505,6 +508,7 @@ void Sequence::Apply(float t, int cycle) {
       continue;
     }
     float length = tween.Length();
+    if (atEnd) local = std::max(local, length);
     tween.Goto(std::min(local, length));
     if (!item.done && local >= length && !tween.killed_) {
       item.done = true;

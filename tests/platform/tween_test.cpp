@@ -92,6 +92,22 @@ TEST_F(TweenTest, OnCompleteFiresOnceAndCarriesLeftoverIntoSequence) {
   EXPECT_FALSE(s->IsActive());
 }
 
+// Item lengths whose float sums round differently from the sequence's own length: the last item
+// still completes, with its callback, when the sequence ends.
+TEST_F(TweenTest, LastItemOfASequenceCompletesWhateverTheRoundingOfItsPlace) {
+  const float lengths[][2] = {{0.23f, 0.3f}, {0.1f, 0.05f}, {0.15f, 0.15f}, {0.2f, 0.25f}};
+  for (const auto& l : lengths) {
+    int completed = 0;
+    auto s = tw().MakeSequence();
+    s->Append(tw().Scale(box, 1.3f, l[0]));
+    s->Append(tw().Scale(box, 0.0f, l[1])->OnComplete([&] { ++completed; }).shared_from_this());
+    engine.Advance(1.0);
+    EXPECT_EQ(completed, 1) << l[0] << " + " << l[1];
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 0.0f);
+    EXPECT_FALSE(s->IsActive());
+  }
+}
+
 TEST_F(TweenTest, SequenceAppendJoinInsertCallbackInterval) {
   std::vector<std::string> log;
   auto s = tw().MakeSequence();
