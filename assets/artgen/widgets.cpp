@@ -4,10 +4,13 @@
 
 namespace art {
 
-void GlossPanel(cairo_t* cr, double x, double y, double w, double h, double r, Color top,
-                Color bottom, Color border, double borderWidth) {
-  RoundedRect(cr, x, y, w, h, r);
-  cairo_pattern_t* fill = VerticalGradient(y, y + h, top, bottom);
+namespace {
+
+// Fills the current path with a vertical gradient from y0 to y1 and outlines it when a border
+// width is given; the path is used up either way.
+void FillAndOutline(cairo_t* cr, double y0, double y1, Color top, Color bottom, Color border,
+                    double borderWidth) {
+  cairo_pattern_t* fill = VerticalGradient(y0, y1, top, bottom);
   cairo_set_source(cr, fill);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fill);
@@ -18,6 +21,14 @@ void GlossPanel(cairo_t* cr, double x, double y, double w, double h, double r, C
   } else {
     cairo_new_path(cr);
   }
+}
+
+}  // namespace
+
+void GlossPanel(cairo_t* cr, double x, double y, double w, double h, double r, Color top,
+                Color bottom, Color border, double borderWidth) {
+  RoundedRect(cr, x, y, w, h, r);
+  FillAndOutline(cr, y, y + h, top, bottom, border, borderWidth);
   double inset = borderWidth + 2;
   RoundedRect(cr, x + inset, y + inset, w - 2 * inset, (h - 2 * inset) * 0.45,
               std::max(1.0, r - inset));
@@ -31,17 +42,7 @@ void GlossPanel(cairo_t* cr, double x, double y, double w, double h, double r, C
 void GlossDisc(cairo_t* cr, double cx, double cy, double r, Color top, Color bottom, Color border,
                double borderWidth) {
   Circle(cr, cx, cy, r);
-  cairo_pattern_t* fill = VerticalGradient(cy - r, cy + r, top, bottom);
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
-  if (borderWidth > 0) {
-    SetColor(cr, border);
-    cairo_set_line_width(cr, borderWidth);
-    cairo_stroke(cr);
-  } else {
-    cairo_new_path(cr);
-  }
+  FillAndOutline(cr, cy - r, cy + r, top, bottom, border, borderWidth);
   cairo_save(cr);
   cairo_translate(cr, cx, cy - r * 0.45);
   cairo_scale(cr, 1, 0.55);
