@@ -1,12 +1,15 @@
 // artgen draws every image and synthesizes every sound of the game into one asset folder.
 // Usage: artgen <asset-folder>            writes all assets
 //        artgen --sheet <asset-folder> <out.png>   renders a contact sheet of the card faces
+//        artgen --sheet <asset-folder> <folder> <cell> <out.png>   renders every picture of a
+//        folder
 
 #include "cards.h"
 #include "sheet.h"
 #include "writers.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <string>
@@ -15,6 +18,9 @@
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
     return art::WriteContactSheet(argv[2], argv[3]) ? 0 : 1;
+  }
+  if (argc == 6 && std::strcmp(argv[1], "--sheet") == 0) {
+    return art::WriteFolderSheet(argv[2], argv[3], std::atoi(argv[4]), argv[5]) ? 0 : 1;
   }
   if (argc != 2) {
     std::fprintf(stderr, "usage: artgen <asset-folder> | artgen --sheet <asset-folder> <png>\n");
