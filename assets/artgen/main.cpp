@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   using Writer = int (*)(const std::string&);
   const Writer writers[] = {art::WriteCards,   art::WriteTables, art::WriteLaunch,
                             art::WriteGameUi,  art::WriteMenus,  art::WriteResults,
-                            art::WriteAvatars, art::WriteSounds};
+                            art::WriteAvatars, art::WriteSounds, art::WriteGoals};
   std::vector<std::future<int>> jobs;
   for (Writer writer : writers)
     jobs.push_back(std::async(std::launch::async, writer, root));

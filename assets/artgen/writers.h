@@ -18,6 +18,8 @@ int WriteMenus(const std::string& root);
 int WriteAvatars(const std::string& root);
 // The results side: victory ornaments, level-up pieces, statistics and new-game icons.
 int WriteResults(const std::string& root);
+// The goals popup: rows, section buttons, bars, the badge tiles' lock, tick, glow and hint.
+int WriteGoals(const std::string& root);
 // The sound clips, as 44.1 kHz mono 16-bit WAV files.
 int WriteSounds(const std::string& root);
 
