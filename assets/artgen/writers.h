@@ -20,6 +20,10 @@ int WriteAvatars(const std::string& root);
 int WriteResults(const std::string& root);
 // The goals popup: rows, section buttons, bars, the badge tiles' lock, tick, glow and hint.
 int WriteGoals(const std::string& root);
+// The settings and avatar popups, the in-game menu and its leave question.
+int WriteSettings(const std::string& root);
+// The Lobby: background, mode buttons, the player's plate and the game type switch.
+int WriteLobby(const std::string& root);
 // The sound clips, as 44.1 kHz mono 16-bit WAV files.
 int WriteSounds(const std::string& root);
 
