@@ -24,6 +24,8 @@ int WriteGoals(const std::string& root);
 int WriteSettings(const std::string& root);
 // The Lobby: background, mode buttons, the player's plate and the game type switch.
 int WriteLobby(const std::string& root);
+// The twelve reaction pictures, the seat bubble, the picker and its button.
+int WriteReactions(const std::string& root);
 // The sound clips, as 44.1 kHz mono 16-bit WAV files.
 int WriteSounds(const std::string& root);
 
