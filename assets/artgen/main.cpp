@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   const Writer writers[] = {art::WriteCards,    art::WriteTables, art::WriteLaunch,
                             art::WriteGameUi,   art::WriteMenus,  art::WriteResults,
                             art::WriteAvatars,  art::WriteSounds, art::WriteGoals,
-                            art::WriteSettings, art::WriteLobby,  art::WriteReactions};
+                            art::WriteSettings, art::WriteLobby,  art::WriteReactions,
+                            art::WriteAdverts};
   std::vector<std::future<int>> jobs;
   for (Writer writer : writers)
     jobs.push_back(std::async(std::launch::async, writer, root));

@@ -26,6 +26,8 @@ int WriteSettings(const std::string& root);
 int WriteLobby(const std::string& root);
 // The twelve reaction pictures, the seat bubble, the picker and its button.
 int WriteReactions(const std::string& root);
+// The house adverts and their close button, the rating dialog and the reminder's icon.
+int WriteAdverts(const std::string& root);
 // The sound clips, as 44.1 kHz mono 16-bit WAV files.
 int WriteSounds(const std::string& root);
 
