@@ -186,15 +186,17 @@ void AppIcon(Canvas& c) {
 
 }  // namespace
 
+int WriteHouseAdvert(const std::string& root, int number) {
+  void (*adverts[])(Canvas&) = {BotsAdvert, GoalsAdvert, BadgesAdvert, CardsAdvert};
+  if (number < 1 || number > kHouseAdverts) return 0;
+  Canvas c(kAdWidth, kAdHeight);
+  adverts[number - 1](c);
+  return c.Save(root, "Images/Ads/House" + std::to_string(number));
+}
+
 int WriteAdverts(const std::string& root) {
   int n = 0;
   auto save = [&](Canvas& c, const std::string& path) { n += c.Save(root, path); };
-  void (*adverts[])(Canvas&) = {BotsAdvert, GoalsAdvert, BadgesAdvert, CardsAdvert};
-  for (int i = 0; i < 4; ++i) {
-    Canvas c(kAdWidth, kAdHeight);
-    adverts[i](c);
-    save(c, "Images/Ads/House" + std::to_string(i + 1));
-  }
   {
     Canvas c(110, 110);
     Circle(c.cr(), 55, 55, 50);

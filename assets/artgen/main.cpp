@@ -29,11 +29,23 @@ int main(int argc, char** argv) {
   const std::string root = argv[1];
   // The families of assets are independent, so they are drawn side by side.
   using Writer = int (*)(const std::string&);
-  const Writer writers[] = {art::WriteCards,    art::WriteTables, art::WriteLaunch,
-                            art::WriteGameUi,   art::WriteMenus,  art::WriteResults,
-                            art::WriteAvatars,  art::WriteSounds, art::WriteGoals,
-                            art::WriteSettings, art::WriteLobby,  art::WriteReactions,
-                            art::WriteAdverts};
+  const Writer writers[] = {art::WriteCards,
+                            art::WriteTables,
+                            art::WriteLaunch,
+                            art::WriteGameUi,
+                            art::WriteMenus,
+                            art::WriteResults,
+                            art::WriteAvatars,
+                            art::WriteSounds,
+                            art::WriteGoals,
+                            art::WriteSettings,
+                            art::WriteLobby,
+                            art::WriteReactions,
+                            art::WriteAdverts,
+                            [](const std::string& r) { return art::WriteHouseAdvert(r, 1); },
+                            [](const std::string& r) { return art::WriteHouseAdvert(r, 2); },
+                            [](const std::string& r) { return art::WriteHouseAdvert(r, 3); },
+                            [](const std::string& r) { return art::WriteHouseAdvert(r, 4); }};
   std::vector<std::future<int>> jobs;
   for (Writer writer : writers)
     jobs.push_back(std::async(std::launch::async, writer, root));

@@ -26,8 +26,12 @@ int WriteSettings(const std::string& root);
 int WriteLobby(const std::string& root);
 // The twelve reaction pictures, the seat bubble, the picker and its button.
 int WriteReactions(const std::string& root);
-// The house adverts and their close button, the rating dialog and the reminder's icon.
+// The adverts' close button, the rating dialog and the reminder's icon.
 int WriteAdverts(const std::string& root);
+// One full-screen house advert, "Images/Ads/House" + number, 1..kHouseAdverts; each is a job of
+// its own because they are the largest pictures.
+inline constexpr int kHouseAdverts = 4;
+int WriteHouseAdvert(const std::string& root, int number);
 // The sound clips, as 44.1 kHz mono 16-bit WAV files.
 int WriteSounds(const std::string& root);
 
