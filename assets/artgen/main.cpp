@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
                             art::WriteLobby,
                             art::WriteReactions,
                             art::WriteAdverts,
+                            art::WriteSpadesBrokenExtras,
                             [](const std::string& r) { return art::WriteHouseAdvert(r, 1); },
                             [](const std::string& r) { return art::WriteHouseAdvert(r, 2); },
                             [](const std::string& r) { return art::WriteHouseAdvert(r, 3); },
