@@ -1,8 +1,7 @@
 // artgen draws every image and synthesizes every sound of the game into one asset folder.
 // Usage: artgen <asset-folder>            writes all assets
 //        artgen --sheet <asset-folder> <out.png>   renders a contact sheet of the card faces
-//        artgen --sheet <asset-folder> <folder> <cell> <out.png>   renders every picture of a
-//        folder
+//        artgen --sheet <asset-folder> <folder> <cell> <out.png>   every picture of a folder
 
 #include "cards.h"
 #include "sheet.h"
@@ -23,7 +22,9 @@ int main(int argc, char** argv) {
     return art::WriteFolderSheet(argv[2], argv[3], std::atoi(argv[4]), argv[5]) ? 0 : 1;
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: artgen <asset-folder> | artgen --sheet <asset-folder> <png>\n");
+    std::fprintf(stderr,
+                 "usage: artgen <asset-folder> | artgen --sheet <asset-folder> <png>\n"
+                 "       artgen --sheet <asset-folder> <folder> <cell> <png>\n");
     return 2;
   }
   const std::string root = argv[1];

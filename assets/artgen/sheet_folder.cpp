@@ -11,6 +11,10 @@ namespace art {
 
 bool WriteFolderSheet(const std::string& root, const std::string& folder, int cell,
                       const std::string& out) {
+  if (cell < 16 || cell > 2000) {
+    std::fprintf(stderr, "artgen: a sheet cell is 16 to 2000 pixels, not %d\n", cell);
+    return false;
+  }
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/" + folder, ec)) {
