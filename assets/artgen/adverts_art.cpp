@@ -214,7 +214,7 @@ int WriteAdverts(const std::string& root) {
     Canvas c(1000, 700);
     cairo_t* cr = c.cr();
     SoftShadow(cr, 16, 20, 968, 668, 44, 14, 0.35);
-    GlossPanel(cr, 12, 12, 976, 672, 44, Rgb(44, 70, 128), Rgb(20, 30, 62), kWhite, 5);
+    FlatPanel(cr, 12, 12, 976, 672, 44, Rgb(44, 70, 128), Rgb(20, 30, 62), kWhite, 5);
     save(c, "Images/Review/Dialog");
   }
   {

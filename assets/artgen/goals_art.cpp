@@ -170,7 +170,7 @@ int WriteGoals(const std::string& root) {
     Canvas c(1400, 940);
     cairo_t* cr = c.cr();
     SoftShadow(cr, 18, 24, 1364, 900, 44, 16, 0.35);
-    GlossPanel(cr, 14, 14, 1372, 900, 44, Rgb(44, 70, 128), Rgb(20, 30, 62), kWhite, 5);
+    FlatPanel(cr, 14, 14, 1372, 900, 44, Rgb(44, 70, 128), Rgb(20, 30, 62), kWhite, 5);
     RoundedRect(cr, 40, 200, 1320, 690, 30);
     SetColor(cr, Rgb(0, 0, 0, 0.25));
     cairo_fill(cr);

@@ -33,8 +33,8 @@ void PopupBody(Canvas& c, Color header, Color body) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   SoftShadow(cr, 16, 20, w - 32, h - 32, 40, 14, 0.35);
-  GlossPanel(cr, 12, 12, w - 24, h - 28, 40, Shade(body, 0.1), Shade(body, -0.2),
-             Rgb(255, 255, 255, 0.9), 5);
+  FlatPanel(cr, 12, 12, w - 24, h - 28, 40, Shade(body, 0.1), Shade(body, -0.2),
+            Rgb(255, 255, 255, 0.9), 5);
   cairo_save(cr);
   RoundedRect(cr, 17, 17, w - 34, h - 38, 36);
   cairo_clip(cr);
