@@ -114,23 +114,40 @@ void RibbonMedal(cairo_t* cr, double cx, double cy, double size, Color color) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
-// A pointing hand with its finger up: tap here.
+// A pointing hand with its finger up: tap here. Every part is outlined first and filled after,
+// so the outline runs round the whole hand and not between its parts.
 void PointingHand(cairo_t* cr, double cx, double cy, double size, Color fill, Color ink) {
-  cairo_new_path(cr);
-  double u = size / 10;
-  RoundedRect(cr, cx - u * 0.9, cy - u * 4.6, u * 1.8, u * 5, u * 0.9);
-  RoundedRect(cr, cx - u * 3.2, cy - u * 0.6, u * 6.6, u * 4.8, u * 1.6);
-  RoundedRect(cr, cx + u * 0.6, cy - u * 1.6, u * 1.7, u * 3, u * 0.85);
-  RoundedRect(cr, cx + u * 2.1, cy - u * 1.0, u * 1.6, u * 2.6, u * 0.8);
-  RoundedRect(cr, cx - u * 4.6, cy - u * 1.2, u * 1.7, u * 3.6, u * 0.85);
-  SetColor(cr, fill);
-  cairo_fill_preserve(cr);
+  const double u = size / 10;
+  auto parts = [&] {
+    cairo_new_path(cr);
+    RoundedRect(cr, cx - u * 1.9, cy - u * 4.8, u * 1.9, u * 6, u * 0.95);  // index finger
+    RoundedRect(cr, cx - u * 2.6, cy - u * 0.4, u * 5.6, u * 5, u * 1.6);   // palm
+    for (int i = 0; i < 3; ++i)                                             // folded fingers
+      RoundedRect(cr, cx + i * u * 1.2 - u * 0.1, cy - u * 1.3, u * 1.35, u * 2.4, u * 0.67);
+    cairo_save(cr);
+    cairo_translate(cr, cx - u * 2.0, cy + u * 1.8);
+    cairo_rotate(cr, -0.8);
+    RoundedRect(cr, -u * 2.4, -u * 1.0, u * 3, u * 2.0, u * 1.0);  // thumb
+    cairo_restore(cr);
+  };
+  parts();
   SetColor(cr, ink);
-  cairo_set_line_width(cr, u * 0.45);
+  cairo_set_line_width(cr, u * 0.9);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  RoundedRect(cr, cx - u * 0.9 + u * 0.25, cy - u * 4.6 + u * 0.25, u * 1.3, u * 4.6, u * 0.65);
+  parts();
   SetColor(cr, fill);
   cairo_fill(cr);
+  SetColor(cr, Shade(ink, 0.3));
+  cairo_set_line_width(cr, u * 0.3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 1; i < 3; ++i) {
+    cairo_move_to(cr, cx + i * u * 1.2 - u * 0.1, cy - u * 0.9);
+    cairo_line_to(cr, cx + i * u * 1.2 - u * 0.1, cy + u * 0.6);
+  }
+  cairo_move_to(cr, cx - u * 0.05, cy - u * 0.9);
+  cairo_line_to(cr, cx - u * 0.05, cy + u * 0.6);
+  cairo_stroke(cr);
 }
 
 // A glossy bar: the dark track or the coloured fill of a progress bar.
@@ -368,7 +385,7 @@ int WriteGoals(const std::string& root) {
   }
   {
     Canvas c(96, 96);
-    PointingHand(c.cr(), 50, 54, 80, kWhite, Rgb(40, 44, 60));
+    PointingHand(c.cr(), 50, 50, 76, kWhite, Rgb(40, 44, 60));
     save(c, "Images/Goals/TapHint");
   }
   return n;
