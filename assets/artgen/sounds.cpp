@@ -200,16 +200,16 @@ int WriteSounds(const std::string& root) {
   {
     // A card sliding out of the hand: a swish that rises and fades, with a soft snap at the end.
     Clip c = Silence(0.24);
-    AddSweptNoise(c, 0, 0.22, 1800, 5200, 1.2, 0.07, 1, 1);
+    AddSweptNoise(c, 0, 0.22, 900, 3400, 0.8, 0.07, 1, 1);
     AddNoiseBurst(c, 0.17, 0.06, 0.012, 0.5, 0.35, 2);
     write(c, {"throwingCard", "ThrowingCard"});
   }
   {
     // A card landing on the pile: a dull, short thump of paper on cloth.
     Clip c = Silence(0.18);
-    AddNoiseBurst(c, 0, 0.16, 0.025, 0.1, 1, 3);
-    AddTone(c, 0, 130, 0.1, 0.022, 0.45);
-    AddSweptNoise(c, 0, 0.05, 2500, 1200, 1.4, 0.003, 0.25, 4);
+    AddNoiseBurst(c, 0, 0.16, 0.025, 0.2, 1, 3);
+    AddTone(c, 0, 130, 0.1, 0.022, 0.25);
+    AddSweptNoise(c, 0, 0.06, 1800, 700, 1.0, 0.002, 0.7, 4);
     write(c, {"cardLanded", "CardLanded"});
   }
   {
