@@ -212,7 +212,7 @@ int RunHeadless(const std::vector<std::string>& args) {
       emit("{\"event\":\"game\",\"game\":" + std::to_string(game) +
            ",\"mode\":" + Quoted(s.gameMode) + ",\"difficulty\":" + Quoted(s.gameDiff) +
            ",\"length\":" + std::to_string(s.chosenScore) +
-           ",\"turnPath\":" + Quoted(table::Turn(*engine).turnPath) +
+           ",\"turnPath\":" + Quoted(std::string(model::TextOf(table::Turn(*engine).turnPath))) +
            ",\"firstSeat\":" + std::to_string(table::Turn(*engine).playerTurn) + "}");
     }
     round += 1;

@@ -38,13 +38,13 @@ BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
   for (auto* e : t.thrownCardList)
     input.trick.push_back(e->Name());
   input.highest = t.highest;
-  input.highestPlayer = t.highestPlayer.empty() ? -1 : t.highestPlayer[0] - '0';
+  input.highestPlayer = t.highestPlayer;
   input.spadesBroken = t.spadesBroken;
   input.thrownCardRecords = t.thrownCardRecords;
   input.bids = table::peers::Bids(engine);
   input.points = table::peers::Points(engine);
-  input.gameMode = GameModeFromText(settings.gameMode);
-  input.gameDiff = DifficultyFromText(settings.gameDiff);
+  input.gameMode = model::GameModeFromText(settings.gameMode);
+  input.gameDiff = model::DifficultyFromText(settings.gameDiff);
   return input;
 }
 

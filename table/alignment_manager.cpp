@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "model/card.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "profile/player_prefs.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
+#include "table/fan_layout.h"
 #include "table/game_sequences.h"
-#include "table/rules.h"
 #include "table/turn_manager.h"
 
 namespace table {
@@ -21,6 +22,12 @@ namespace {
 float Angle0To360(float degrees) {
   float a = std::fmod(degrees, 360.0f);
   return a < 0 ? a + 360.0f : a;
+}
+
+// The suit letter of a card element, '\0' for a name that is no card code.
+char SuitLetter(const plat::Element* e) {
+  auto card = model::ParseCard(e->Name());
+  return card ? model::LetterOf(card->suit) : '\0';
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ void AlignmentManager::DividingPlayerCards() {
   auto& hand = Hands(GetEngine()).playerACards;
   for (int i = 0; i < 13 && !hand.empty(); ++i) {
     plat::Element* e = hand.front();
-    switch (SuitOf(e->Name())) {
+    switch (SuitLetter(e)) {
       case 'D':
         listOfDiamonds.push_back(e);
         break;
@@ -98,7 +105,7 @@ void AlignmentManager::ChosenCardList() {
                   std::find(chosenTypes.begin(), chosenTypes.end(), suit) != chosenTypes.end();
     if (!chosen) continue;
     for (int i = 0; i < static_cast<int>(hand.size()); ++i)
-      if (SuitOf(hand[i]->Name()) == suit[0]) chosenCardList.push_back(i);
+      if (SuitLetter(hand[i]) == suit[0]) chosenCardList.push_back(i);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "table/deck_manager.h"
 
 #include "bots/bot_manager.h"
+#include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
@@ -15,7 +16,6 @@
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
 #include "table/peers.h"
-#include "table/rules.h"
 #include "table/turn_manager.h"
 
 namespace table {
@@ -73,7 +73,7 @@ plat::Task DeckManager::NewGameDealer() {
   settings.gameMode = prefs.GetGameType();
   settings.chosenScore = prefs.GetGameLenght();
   if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine)) stats->WinStreakCheck();
-  Turn(engine).turnPath = prefs.GetGameFlow();
+  Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
   if (auto* theme = plat::FindInstance<presentation::ThemeManager>(engine)) theme->PickRoomTheme();
   if (auto* info = plat::FindInstance<presentation::InGamePlayerInfo>(engine))
     info->SetPlayerInformation();
@@ -185,10 +185,10 @@ void DeckManager::GeneralClearList() {
   h.playerDCardList.clear();
   auto& t = Trick(engine);
   t.playCount = 0;
-  t.chosenSuit = "";
+  t.chosenSuit.reset();
   t.highest = 0;
-  t.highestPlayer = "";
-  t.lastWinner = "";
+  t.highestPlayer = -1;
+  t.lastWinner = -1;
   t.winnerCard = "";
   t.spadesBroken = false;
   t.thrownCardRecords.clear();
@@ -258,15 +258,13 @@ void DeckManager::DeleteAllCards() {
 void DeckManager::PlayerTurnSetup() {
   auto& engine = GetEngine();
   plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
-  std::vector<std::string> hand;
+  std::vector<model::Card> hand;
   for (auto* e : Hands(engine).playerACards)
-    hand.push_back(e->Name());
+    if (auto card = model::ParseCard(e->Name())) hand.push_back(*card);
   auto& t = Trick(engine);
-  std::string suits = PlayableSuits(hand, t.playCount,
-                                    t.chosenSuit.empty() ? '\0' : t.chosenSuit[0], t.spadesBroken);
   alignmentManager_->chosenTypes.clear();
-  for (char s : suits)
-    alignmentManager_->chosenTypes.emplace_back(1, s);
+  for (model::Suit s : model::PlayableSuits(hand, t.chosenSuit, t.spadesBroken))
+    alignmentManager_->chosenTypes.emplace_back(1, model::LetterOf(s));
   alignmentManager_->AllignPlayerContainerSingleLine();
 }
 

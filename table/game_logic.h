@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/card.h"
 #include "platform/engine.h"
 
 namespace table {
@@ -17,11 +19,11 @@ class GameLogic : public plat::Behaviour {
     std::vector<plat::Element*> collectedCardList;
     std::vector<std::string> thrownCardRecords;
     int playCount = 0;
-    std::string chosenSuit;
+    std::optional<model::Suit> chosenSuit;  // the led suit, nothing before the lead
     int highest = 0;
-    std::string highestPlayer;
+    int highestPlayer = -1;  // the seat of the card that wins so far, -1 before the lead
     bool spadesBroken = false;
-    std::string lastWinner;
+    int lastWinner = -1;  // the seat that won the trick being gathered, -1 between tricks
     std::string winnerCard;
     plat::Element* winnerCardObject = nullptr;
     int endTurnCount = 0;
@@ -43,8 +45,6 @@ class GameLogic : public plat::Behaviour {
 
   // Resolves the trick after its fourth card.
   void GameControl();
-  // Whether a spade has trumped a trick led with another suit.
-  bool SpadesTurnResult() const;
   // Finds the winning card of the complete trick.
   void PickWinnerCard();
   // Gathers the trick and sends it to its winner.

@@ -1,7 +1,7 @@
 #include "table/turn_manager.h"
 
+#include "model/rules.h"
 #include "platform/instance.h"
-#include "table/rules.h"
 
 namespace table {
 
@@ -16,7 +16,7 @@ void TurnManager::Awake() {
 
 void TurnManager::PlayerTurnChanger() {
   auto& turn = Turn(GetEngine());
-  turn.playerTurn = NextSeat(turn.playerTurn, turn.turnPath);
+  turn.playerTurn = model::Index(model::NextSeat(model::SeatAt(turn.playerTurn), turn.turnPath));
 }
 
 void TurnManager::PlayerTurnControl() {

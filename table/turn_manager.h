@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/seat.h"
 #include "platform/engine.h"
 
 namespace table {
@@ -14,7 +15,7 @@ class TurnManager : public plat::Behaviour {
   // Whose turn it is and the turn path of the game under way.
   struct Wide {
     int playerTurn = 0;
-    std::string turnPath = "clock";
+    model::TurnPath turnPath = model::TurnPath::Clock;
   };
 
   using Behaviour::Behaviour;

@@ -86,7 +86,7 @@ TEST(BiddingSequence, AfterTheFourthBidTheFirstBidderHasTheTurn) {
       SCOPED_TRACE(std::to_string(first) + " " + path);
       BiddingTable t;
       t.Deal(kHands);
-      t.Turn().turnPath = path;
+      t.Turn().turnPath = model::TurnPathFromText(path);
       t.StartBidding(first);
       ASSERT_TRUE(t.RunUntilPopupReady());
       t.Find(std::string(kBiddingPopup) + "/ConfirmButton")->Click();
@@ -118,7 +118,7 @@ TEST(BiddingSequence, TheBubblesPopAwayAfterTheFourthBid) {
 TEST(BiddingSequence, ANilBidShowsZeroAndItsMarkAfterTheBubble) {
   BiddingTable t;
   t.Deal(kHands);
-  t.Turn().turnPath = "anticlock";
+  t.Turn().turnPath = model::TurnPath::Anticlock;
   t.StartBidding(0);
   ASSERT_TRUE(t.RunUntilPopupReady());
   t.engine.Advance(0.35);
@@ -140,7 +140,7 @@ TEST(BiddingSequence, ANilBidShowsZeroAndItsMarkAfterTheBubble) {
 TEST(BiddingSequence, ANilAsTheFourthBidShowsItsMarkWithTheEndOfBidding) {
   BiddingTable t;
   t.Deal(kHands);
-  t.Turn().turnPath = "anticlock";
+  t.Turn().turnPath = model::TurnPath::Anticlock;
   t.StartBidding(1);  // B, C, D, then A last
   ASSERT_TRUE(t.RunUntilPopupReady());
   t.engine.Advance(0.35);

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "bots/card_code.h"
+#include "model/card.h"
 #include "tests/bots/draws.h"
 
 namespace {
 
 using bidding::BidEstimateInput;
 using bidding::BidRule;
-using bots::ParseCards;
 using bots_test::Draw;
+using model::ParseCards;
 
 struct RawCase {
   const char* hand;
@@ -117,7 +117,7 @@ TEST(BiddingPredictionAlgorithm, EveryBranchWithItsDraws) {
     plat::Random random(seed);
     bidding::BidEstimate estimate =
         bidding::EstimateBid(BidEstimateInput{ParseCards(c.hand), c.seat}, random);
-    EXPECT_EQ(estimate.bid, c.bid) << bots::HandToString(ParseCards(c.hand));
+    EXPECT_EQ(estimate.bid, c.bid) << model::HandToString(ParseCards(c.hand));
     EXPECT_EQ(estimate.rule, c.rule);
     EXPECT_TRUE(bots_test::ConsumedExactly(random, seed, c.draws)) << "wrong draws";
   }
@@ -140,7 +140,8 @@ TEST(BiddingPredictionAlgorithm, StaysWithinNilToEleven) {
   std::vector<std::string> deck;
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank)
-      deck.push_back(bots::CardCode(suit, rank));
+      deck.push_back(
+          model::CodeOf({static_cast<model::Suit>(suit), static_cast<model::Rank>(rank)}));
   }
   plat::Random random(7);
   for (int round = 0; round < 2000; ++round) {
@@ -149,10 +150,10 @@ TEST(BiddingPredictionAlgorithm, StaysWithinNilToEleven) {
     for (int seat = 0; seat < 4; ++seat) {
       std::vector<std::string> hand(deck.begin() + seat * 13, deck.begin() + seat * 13 + 13);
       bidding::BidEstimate e = bidding::EstimateBid(BidEstimateInput{hand, seat}, random);
-      ASSERT_GE(e.bid, 0) << bots::HandToString(hand);
-      ASSERT_LE(e.bid, 11) << bots::HandToString(hand);
+      ASSERT_GE(e.bid, 0) << model::HandToString(hand);
+      ASSERT_LE(e.bid, 11) << model::HandToString(hand);
       if (e.bid == 0) {
-        ASSERT_LE(e.rawValue, 0) << bots::HandToString(hand);
+        ASSERT_LE(e.rawValue, 0) << model::HandToString(hand);
       }
     }
   }
@@ -160,11 +161,11 @@ TEST(BiddingPredictionAlgorithm, StaysWithinNilToEleven) {
 
 TEST(IsPlayerBidAllowed, CapsTheTeamAtThirteenOncePartnerHasBid) {
   for (int bid = 0; bid <= 13; ++bid) {
-    EXPECT_EQ(bidding::IsPlayerBidAllowed(bid, bots::GameMode::Team, 5), bid <= 8) << bid;
-    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, bots::GameMode::Team, 0)) << bid;
-    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, bots::GameMode::Solo, 11)) << bid;
+    EXPECT_EQ(bidding::IsPlayerBidAllowed(bid, model::GameMode::Team, 5), bid <= 8) << bid;
+    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, model::GameMode::Team, 0)) << bid;
+    EXPECT_TRUE(bidding::IsPlayerBidAllowed(bid, model::GameMode::Solo, 11)) << bid;
   }
-  EXPECT_FALSE(bidding::IsPlayerBidAllowed(14, bots::GameMode::Solo, 0));
+  EXPECT_FALSE(bidding::IsPlayerBidAllowed(14, model::GameMode::Solo, 0));
 }
 
 }  // namespace

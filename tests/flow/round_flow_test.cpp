@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "model/rules.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "profile/player_prefs.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_scene.h"
-#include "table/rules.h"
 #include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
@@ -53,8 +53,10 @@ struct Table {
     ev.onTrick = [this](int leader, const std::vector<std::string>& cards, int winner) {
       tricks += 1;
       EXPECT_EQ(playTimes.size(), static_cast<size_t>(tricks * 4)) << "a trick before its cards";
-      std::array<std::string, 4> four{cards[0], cards[1], cards[2], cards[3]};
-      if (table::TrickWinner(leader, four, table::Turn(engine).turnPath) != winner)
+      std::array<model::Card, 4> four;
+      for (int i = 0; i < 4; ++i)
+        four[i] = model::ParseCard(cards[i]).value();
+      if (model::TrickWinner(model::SeatAt(leader), four, table::Turn(engine).turnPath) != winner)
         illegalTrick = true;
     };
     ev.onRoundEnd = [this] { roundOver = true; };
@@ -80,7 +82,8 @@ TEST(RoundFlow, AWholeRoundIsPlayedAtThePaceOfTheTable) {
   ASSERT_EQ(t.bidSeats.size(), 4u);
   // Bids come in turn order from the first bidder.
   for (int i = 1; i < 4; ++i)
-    EXPECT_EQ(t.bidSeats[i], table::NextSeat(t.bidSeats[i - 1], table::Turn(t.engine).turnPath));
+    EXPECT_EQ(t.bidSeats[i], model::Index(model::NextSeat(model::SeatAt(t.bidSeats[i - 1]),
+                                                          table::Turn(t.engine).turnPath)));
   // From the start of the game to the deal-out of bidding: 0.2 + 0.5 + 0.5 + 0.2 s, then a bot
   // waits 0.5 s and declares 0.3 s later; seat A bids when it chooses.
   if (t.bidSeats[0] != 0) {
@@ -105,7 +108,8 @@ TEST(RoundFlow, ANewGameStartedAtAnyMomentIsNotTouchedByTheOldOne) {
     EXPECT_FALSE(t.illegalTrick) << "at " << moment;
     ASSERT_EQ(t.bidSeats.size(), 4u) << "at " << moment;
     for (int i = 1; i < 4; ++i)
-      EXPECT_EQ(t.bidSeats[i], table::NextSeat(t.bidSeats[i - 1], table::Turn(t.engine).turnPath))
+      EXPECT_EQ(t.bidSeats[i], model::Index(model::NextSeat(model::SeatAt(t.bidSeats[i - 1]),
+                                                            table::Turn(t.engine).turnPath)))
           << "at " << moment;
   }
 }

@@ -48,7 +48,7 @@ struct QuietTable {
     engine.LoadScene("Game");
     // Set after the scene's first start has written its defaults.
     PlayerPrefs(engine.Store()).SetCardOrder(cardOrder);
-    Turn(engine).turnPath = "clock";
+    Turn(engine).turnPath = model::TurnPath::Clock;
     Trick(engine).gameState = "New";
   }
 

@@ -1,24 +1,29 @@
-#include "bots/card_code.h"
+#include "model/card.h"
 
 #include <array>
 
-namespace bots {
+namespace model {
 
-bool ParseCardCode(std::string_view code, Card* card) {
-  if (code.size() != 3) return false;
-  std::size_t suit = kSuitLetters.find(code[0]);
-  if (suit == std::string_view::npos) return false;
-  if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return false;
-  int rank = (code[1] - '0') * 10 + (code[2] - '0');
-  if (rank < 1 || rank > 13) return false;
-  card->suit = static_cast<int>(suit);
-  card->rank = rank;
-  return true;
+std::optional<Suit> SuitFromLetter(char letter) {
+  std::size_t suit = kSuitLetters.find(letter);
+  if (suit == std::string_view::npos) return std::nullopt;
+  return static_cast<Suit>(suit);
 }
 
-std::string CardCode(int suit, int rank) {
+std::optional<Card> ParseCard(std::string_view code) {
+  if (code.size() != 3) return std::nullopt;
+  std::optional<Suit> suit = SuitFromLetter(code[0]);
+  if (!suit) return std::nullopt;
+  if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return std::nullopt;
+  int rank = (code[1] - '0') * 10 + (code[2] - '0');
+  if (rank < 1 || rank > 13) return std::nullopt;
+  return Card{*suit, static_cast<Rank>(rank)};
+}
+
+std::string CodeOf(Card card) {
+  int rank = Value(card.rank);
   std::string code(3, '0');
-  code[0] = kSuitLetters[static_cast<std::size_t>(suit) & 3];
+  code[0] = LetterOf(card.suit);
   code[1] = static_cast<char>('0' + rank / 10);
   code[2] = static_cast<char>('0' + rank % 10);
   return code;
@@ -42,9 +47,8 @@ std::string HandToString(std::span<const std::string> cards) {
   std::array<std::array<bool, 14>, 4> held{};
   std::string unknown;
   for (const std::string& code : cards) {
-    Card card;
-    if (ParseCardCode(code, &card)) {
-      held[card.suit][card.rank] = true;
+    if (std::optional<Card> card = ParseCard(code)) {
+      held[Index(card->suit)][Value(card->rank)] = true;
     } else {
       unknown += " ?" + code;
     }
@@ -66,4 +70,4 @@ std::string HandToString(std::span<const std::string> cards) {
   return out + unknown;
 }
 
-}  // namespace bots
+}  // namespace model
