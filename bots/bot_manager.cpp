@@ -1,8 +1,8 @@
 #include "bots/bot_manager.h"
 
 #include "bots/bot_play.h"
+#include "model/game_settings.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/spades_broken_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
@@ -25,13 +25,13 @@ void BotManager::Awake() {
 
 void BotManager::BotPlay() {
   auto& engine = GetEngine();
-  if (table::Trick(engine).gameState == "New") return;
+  if (table::Trick(engine).gameState == model::GameState::New) return;
   table::StartGameSequence(engine, BotPlayLogic());
 }
 
 BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
   auto& t = table::Trick(engine);
-  auto& settings = presentation::Settings(engine);
+  auto& settings = model::Settings(engine);
   BotPlayInput input;
   input.seat = seat;
   input.hand = table::HandCodes(engine, seat);
@@ -43,8 +43,8 @@ BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
   input.thrownCardRecords = t.thrownCardRecords;
   input.bids = table::peers::Bids(engine);
   input.points = table::peers::Points(engine);
-  input.gameMode = model::GameModeFromText(settings.gameMode);
-  input.gameDiff = model::DifficultyFromText(settings.gameDiff);
+  input.gameMode = settings.gameMode;
+  input.gameDiff = settings.gameDiff;
   return input;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/new_game_popup.h"
 
+#include "model/game_settings.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/popup_motion.h"
 #include "profile/player_prefs.h"
@@ -43,7 +44,7 @@ void NewGamePopupContent(GeneralGameSettings& settings) {
   PlayerPrefs prefs(engine.Store());
   if (settings.gameTypeTitle)
     settings.gameTypeTitle->SetText(
-        NewGameTitle(prefs.GetGameType(), Settings(engine).chosenScore));
+        NewGameTitle(prefs.GetGameType(), model::Settings(engine).chosenScore));
   SetShown(settings.warningSection, prefs.GetLastGame() == "started");
 }
 

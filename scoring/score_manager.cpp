@@ -1,8 +1,8 @@
 #include "scoring/score_manager.h"
 
 #include "bidding/bidding_manager.h"
+#include "model/game_settings.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 
 namespace scoring {
 
@@ -49,7 +49,7 @@ int* ScoreManager::PointOf(int seat) const {
 }
 
 int ScoreManager::ChosenScore() const {
-  return presentation::Settings(GetEngine()).chosenScore;
+  return model::Settings(GetEngine()).chosenScore;
 }
 
 int ScoreManager::NilPointCalculation(const std::string& chosenTeam) const {

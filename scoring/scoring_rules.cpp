@@ -166,8 +166,8 @@ void ClearGameScores(ScoreState& s) {
     SetSeatScore(s, seat, 0);
 }
 
-void AddRoundToTotals(ScoreState& s, std::string_view gameMode, int chosenScore) {
-  if (gameMode == "solo") {
+void AddRoundToTotals(ScoreState& s, model::GameMode gameMode, int chosenScore) {
+  if (gameMode == model::GameMode::Solo) {
     std::array<int, 4> round{};
     for (int seat = 0; seat < 4; ++seat)
       round[seat] = CalculateSoloScore(s, seat, chosenScore);
@@ -274,9 +274,9 @@ GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosen
   return d;
 }
 
-GameDecision CalculateGameState(const ScoreState& s, std::string_view gameMode, int chosenScore,
+GameDecision CalculateGameState(const ScoreState& s, model::GameMode gameMode, int chosenScore,
                                 int mercyRule) {
-  if (gameMode == "solo") {
+  if (gameMode == model::GameMode::Solo) {
     return CalculateGameStateSolo({s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore},
                                   chosenScore);
   }

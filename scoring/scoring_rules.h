@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/game_options.h"
 #include "platform/math.h"
 
 namespace scoring {
@@ -104,7 +105,7 @@ void ClearRoundScores(ScoreState& s);
 void ClearGameScores(ScoreState& s);
 // Adds the round's scores to the totals: the two teams in a team game, the four seats in a solo
 // game (game mode "solo"; any other mode is a team game).
-void AddRoundToTotals(ScoreState& s, std::string_view gameMode, int chosenScore);
+void AddRoundToTotals(ScoreState& s, model::GameMode gameMode, int chosenScore);
 
 // --- Scoreboard --------------------------------------------------------------------------------
 
@@ -165,7 +166,7 @@ GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenSc
 // The game end decision of a solo game from the four seat totals (seat A first).
 GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosenScore);
 // The game end decision for the game mode ("solo", any other mode a team game).
-GameDecision CalculateGameState(const ScoreState& s, std::string_view gameMode, int chosenScore,
+GameDecision CalculateGameState(const ScoreState& s, model::GameMode gameMode, int chosenScore,
                                 int mercyRule);
 
 // The team whose trophy shows: "A" or "B" for the team with the higher total, "" when level.

@@ -1,5 +1,6 @@
 #include "scoring/turn_end_manager.h"
 
+#include "model/game_settings.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
@@ -11,7 +12,7 @@
 #include "profile/player_prefs.h"
 #include "profile/stats_rules.h"
 #include "scoring/end_game_manager.h"
-#include "scoring/score_access.h"
+#include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
 #include "table/deck_manager.h"
@@ -68,7 +69,7 @@ plat::Task TurnEndManager::DeckEndPopup() {
 }
 
 void TurnEndManager::KillAlNilStates() {
-  bool solo = presentation::Settings(GetEngine()).gameMode == "solo";
+  bool solo = model::Settings(GetEngine()).gameMode == model::GameMode::Solo;
   if (solo) {
     for (int seat = 0; seat < 4; ++seat) {
       presentation::SetShown(soloNil[seat], false);
@@ -84,21 +85,20 @@ void TurnEndManager::KillAlNilStates() {
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
   if (stats && profile::RoundMade(s.playerABid, s.playerAPoint)) stats->WinRoundCalculation();
   if (stats) stats->DailyBidWinCalculation(s.playerAPoint);
   if (finalButton) finalButton->SetInteractable(true);
 
-  const std::string& mode = presentation::Settings(engine).gameMode;
   report_ = {};
-  report_.gameMode = mode == "solo" ? "solo" : "team";
+  report_.gameMode = model::TextOf(model::Settings(engine).gameMode);
   report_.round = table::Trick(engine).endRoundCount;
   for (int seat = 0; seat < 4; ++seat) {
     report_.bids.push_back(SeatBid(s, seat));
     report_.tricks.push_back(SeatPoint(s, seat));
   }
-  if (mode == "solo") {
+  if (model::Settings(engine).gameMode == model::GameMode::Solo) {
     presentation::SetShown(teamContainer, false);
     presentation::SetShown(soloContainer, true);
     FillSoloLayout();
@@ -128,7 +128,7 @@ void TurnEndManager::DeckEndPopupContent() {
 }
 
 void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* nilFail) {
-  ScoreState s = ReadScores(GetEngine());
+  ScoreState s = ScoreManager::Fields(GetEngine());
   if (SeatBid(s, seat) != 0) {
     presentation::SetShown(nil, false);
     return;
@@ -149,7 +149,7 @@ void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
 
 void TurnEndManager::FillTeamLayout() {
   auto& engine = GetEngine();
-  int length = presentation::Settings(engine).chosenScore;
+  int length = model::Settings(engine).chosenScore;
   ShowAvatar(0, teamA1Avatar);
   ShowAvatar(2, teamA2Avatar);
   ShowAvatar(1, teamB1Avatar);
@@ -159,12 +159,12 @@ void TurnEndManager::FillTeamLayout() {
   ShowNilMarks(1, teamB1Nil, teamB1NilFail);
   ShowNilMarks(3, teamB2Nil, teamB2NilFail);
 
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   int rA = CalculateTeamScore(s, "A", length);
   int rB = CalculateTeamScore(s, "B", length);
   s.teamAScore += rA;
   s.teamBScore += rB;
-  WriteScores(engine, s);
+  ScoreManager::Fields(engine) = s;
   roundScores_ = {rA, rB, 0, 0};
   ShowTotal(teamATotalScore, s.teamAScore);
   ShowTotal(teamBTotalScore, s.teamBScore);
@@ -179,12 +179,12 @@ void TurnEndManager::FillTeamLayout() {
 
 void TurnEndManager::FillSoloLayout() {
   auto& engine = GetEngine();
-  int length = presentation::Settings(engine).chosenScore;
+  int length = model::Settings(engine).chosenScore;
   for (int seat = 0; seat < 4; ++seat) {
     ShowAvatar(seat, soloAvatar[seat]);
     ShowNilMarks(seat, soloNil[seat], soloNilFail[seat]);
   }
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   std::array<int, 4> totals{};
   report_.roundScores.clear();
   report_.totals.clear();
@@ -198,20 +198,20 @@ void TurnEndManager::FillSoloLayout() {
     report_.roundScores.push_back(r);
     report_.totals.push_back(totals[seat]);
   }
-  WriteScores(engine, s);
+  ScoreManager::Fields(engine) = s;
   std::optional<int> leader = SoloTrophy(totals);
   for (int seat = 0; seat < 4; ++seat)
     presentation::SetShown(soloTrophy[seat], leader && *leader == seat);
 }
 
 bool TurnEndManager::CheckMercyRuleTeam() const {
-  ScoreState s = ReadScores(GetEngine());
+  ScoreState s = ScoreManager::Fields(GetEngine());
   return scoring::CheckMercyRuleTeam(s.teamAScore, s.teamBScore,
                                      PlayerPrefs(GetEngine().Store()).GetMercyRule());
 }
 
 void TurnEndManager::CalculateGameState() {
-  if (presentation::Settings(GetEngine()).gameMode == "solo")
+  if (model::Settings(GetEngine()).gameMode == model::GameMode::Solo)
     CalculateGameStateSolo();
   else
     CalculateGameStateTeam();
@@ -248,9 +248,9 @@ void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScor
 
 void TurnEndManager::CalculateGameStateTeam() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   GameDecision d = scoring::CalculateGameStateTeam(s.teamAScore, s.teamBScore,
-                                                   presentation::Settings(engine).chosenScore,
+                                                   model::Settings(engine).chosenScore,
                                                    PlayerPrefs(engine.Store()).GetMercyRule());
   soloWinner = -1;
   RecordResult(d.gameEnd, roundScores_[0]);
@@ -259,17 +259,16 @@ void TurnEndManager::CalculateGameStateTeam() {
 
 void TurnEndManager::CalculateGameStateSolo() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   std::array<int, 4> totals{s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore};
-  GameDecision d =
-      scoring::CalculateGameStateSolo(totals, presentation::Settings(engine).chosenScore);
+  GameDecision d = scoring::CalculateGameStateSolo(totals, model::Settings(engine).chosenScore);
   if (d.soloWinner >= 0) soloWinner = d.soloWinner;
   RecordResult(d.gameEnd, roundScores_[0]);
 }
 
 void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"), table::Trick(engine).gameEnd))
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
 }

@@ -1,6 +1,7 @@
 #include "table/deck_manager.h"
 
 #include "bots/bot_manager.h"
+#include "model/game_settings.h"
 #include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
@@ -37,9 +38,8 @@ void DeckManager::Start() {
   gameLogic_ = plat::FindInstance<GameLogic>(engine);
   alignmentManager_ = plat::FindInstance<AlignmentManager>(engine);
   PlayerPrefs prefs(engine.Store());
-  auto& settings = presentation::Settings(engine);
+  // A game goes on with the difficulty chosen last in this program, relaxed at first.
   if (prefs.GetGameCount() != 0) {
-    if (settings.gameDiff != "competative") settings.gameDiff = "relax";
     StartNewGame();
   } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->AlignmentPopup());
@@ -62,15 +62,15 @@ void DeckManager::StartNewRound() {
 plat::Task DeckManager::NewGameDealer() {
   auto& engine = GetEngine();
   PlayerPrefs prefs(engine.Store());
-  auto& settings = presentation::Settings(engine);
+  auto& settings = model::Settings(engine);
   auto& trick = Trick(engine);
   if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     if (general->newGamePopup && general->newGamePopup->ActiveInHierarchy())
       general->StartSequence(general->NewGamePopupToggleIE(0));
   }
   NewGameClearList();
-  trick.gameState = "New";
-  settings.gameMode = prefs.GetGameType();
+  trick.gameState = model::GameState::New;
+  settings.gameMode = model::GameModeFromText(prefs.GetGameType());
   settings.chosenScore = prefs.GetGameLenght();
   if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine)) stats->WinStreakCheck();
   Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
@@ -94,7 +94,7 @@ plat::Task DeckManager::NewGameDealer() {
   co_await Wait{0.5};
 
   plat::InstanceOf<DealManager>(engine).DealDeck();
-  trick.gameState = "";
+  trick.gameState = model::GameState::Playing;
   co_await Wait{0.5};
 
   StartGameSequence(engine, StartAction());
@@ -156,12 +156,12 @@ void DeckManager::PickingStartingPlayer() {
 }
 
 void DeckManager::StartRelaxGame() {
-  presentation::Settings(GetEngine()).gameDiff = "relax";
+  model::Settings(GetEngine()).gameDiff = model::Difficulty::Relax;
   StartNewGame();
 }
 
 void DeckManager::StartCompetativeGame() {
-  presentation::Settings(GetEngine()).gameDiff = "competative";
+  model::Settings(GetEngine()).gameDiff = model::Difficulty::Competative;
   StartNewGame();
 }
 
@@ -200,7 +200,7 @@ void DeckManager::NewGameClearList() {
   t.endTurnCount = 0;
   t.endRoundCount = 0;
   t.gameEnd = "";
-  t.gameState = "";
+  t.gameState = model::GameState::Playing;
 }
 
 void DeckManager::GenerateCards() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/card.h"
+#include "model/game_settings.h"
 #include "platform/engine.h"
 
 namespace table {
@@ -29,7 +30,7 @@ class GameLogic : public plat::Behaviour {
     int endTurnCount = 0;
     int endRoundCount = 0;
     std::string gameEnd;
-    std::string gameState;
+    model::GameState gameState = model::GameState::Playing;
   };
 
   using Behaviour::Behaviour;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/game_settings.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
@@ -84,7 +85,7 @@ TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGa
   EXPECT_EQ(Prefs().GetCardStyle(), "Classic");
   EXPECT_EQ(Prefs().GetCardOrder(), 1);
   EXPECT_FALSE(settings->alignmentTwo->Interactable());
-  EXPECT_EQ(presentation::Settings(engine).gameDiff, "relax");
+  EXPECT_EQ(model::Settings(engine).gameDiff, model::Difficulty::Relax);
   engine.Advance(0.45);
   EXPECT_FALSE(settings->alignmentPopup->ActiveSelf());
   EXPECT_FALSE(settings->alignmentBlack->ActiveSelf());
@@ -94,13 +95,13 @@ TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGa
 }
 
 TEST_F(HandLayoutFirstStart, AModernChoiceKeepsACompetitiveDifficulty) {
-  presentation::Settings(engine).gameDiff = "competative";
+  model::Settings(engine).gameDiff = model::Difficulty::Competative;
   engine.Advance(1);
   settings->sortingLow->Click();
   ASSERT_TRUE(settings->alignmentTwo->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "New");
   EXPECT_EQ(Prefs().GetCardOrder(), 0);
-  EXPECT_EQ(presentation::Settings(engine).gameDiff, "competative");
+  EXPECT_EQ(model::Settings(engine).gameDiff, model::Difficulty::Competative);
 }
 
 }  // namespace

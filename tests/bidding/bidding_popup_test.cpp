@@ -83,7 +83,7 @@ TEST(BiddingPopup, LimitFollowsTheBidSeatCDeclaredBeforeSeatA) {
 
 TEST(BiddingPopup, SoloGameAllowsEveryBidAndUsesTheBigButtonAtTheEnds) {
   BiddingTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   OpenPopupWithPartnerBid(t, 12);
   for (int bid = 0; bid <= 13; ++bid)
     EXPECT_TRUE(t.BidButton(bid)->Interactable()) << bid;

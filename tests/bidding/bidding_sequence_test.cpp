@@ -156,17 +156,17 @@ TEST(BiddingSequence, ANilAsTheFourthBidShowsItsMarkWithTheEndOfBidding) {
 TEST(BiddingSequence, NothingStartsWhileANewGameIsBeingSetUp) {
   BiddingTable t;
   t.Deal(kHands);
-  table::Trick(t.engine).gameState = "New";
+  table::Trick(t.engine).gameState = model::GameState::New;
   t.StartBidding(1);
   t.engine.Advance(2);
   EXPECT_EQ(t.Bids().biddingCount, 0);
   EXPECT_TRUE(t.Declared().empty());
 
   // A bot whose pause ends during a new game's set-up does not bid.
-  table::Trick(t.engine).gameState = "";
+  table::Trick(t.engine).gameState = model::GameState::Playing;
   t.StartBidding(1);
   t.engine.Advance(0.2);
-  table::Trick(t.engine).gameState = "New";
+  table::Trick(t.engine).gameState = model::GameState::New;
   t.engine.Advance(2);
   EXPECT_EQ(t.Bids().biddingCount, 1);
   EXPECT_TRUE(t.Declared().empty());
@@ -174,7 +174,7 @@ TEST(BiddingSequence, NothingStartsWhileANewGameIsBeingSetUp) {
 
 TEST(BiddingSequence, SoloBubblesTakeTheSeatColours) {
   BiddingTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   t.Deal(kHands);
   t.StartBidding(3);  // D, C, B on the clockwise path
   t.engine.Advance(3.2);
@@ -188,13 +188,13 @@ TEST(BiddingSequence, TeamBubblesKeepTheSceneSprites) {
   BiddingTable t;
   t.Deal(kHands);
   const std::string before = Bubble(t, "D")->Sprite();
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   t.StartBidding(3);
   t.engine.Advance(1);
   ASSERT_EQ(Bubble(t, "D")->Sprite(), "Images/Bidding/BidGold");
   table::BeginNewGameGeneration(t.engine);
   t.Bids().DisableAllIndicatorsInstantly();
-  t.Settings().gameMode = "team";
+  t.Settings().gameMode = model::GameMode::Team;
   t.StartBidding(3);
   t.engine.Advance(1);
   EXPECT_EQ(Bubble(t, "D")->Sprite(), before);

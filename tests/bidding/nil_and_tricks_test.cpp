@@ -106,7 +106,7 @@ TEST(NilMarks, BothPartnersNilKeepTheTeamCleanUntilOneTakesATrick) {
 
 TEST(NilMarks, ASoloGameChangesOnlyTheMarks) {
   BiddingTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   t.Find("Scoreboard/TeamBScoreTxt")->SetText("untouched");
   Declare(t, {3, 0, 4, 2});
   t.Nils().SetPlayerNilState(1);

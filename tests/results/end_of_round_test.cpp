@@ -45,7 +45,7 @@ TEST(EndOfRound, NilMarksAndSoloRoundScores) {
   EXPECT_FALSE(t.End().teamA2Nil->ActiveSelf());
 
   ResultsTable z;
-  z.Settings().gameMode = "solo";
+  z.Settings().gameMode = model::GameMode::Solo;
   // Seat B bids 5 and takes 0: -50; seat C bids nil, takes 0: +50; seat D bids 2 takes 2: 20.
   z.SetRound({1, 5, 0, 2}, {1, 0, 0, 2});
   z.EndRound();
@@ -122,7 +122,7 @@ TEST(EndOfRound, SoloGameEndDecisionsThroughThePopup) {
   for (const SoloCase& c : cases) {
     SCOPED_TRACE(c.what);
     ResultsTable t;
-    t.Settings().gameMode = "solo";
+    t.Settings().gameMode = model::GameMode::Solo;
     auto& s = t.Scores();
     s.playerAScore = c.before[0], s.playerBScore = c.before[1];
     s.playerCScore = c.before[2], s.playerDScore = c.before[3];

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/game_settings.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
@@ -28,7 +29,7 @@ class ResultsTable {
   scoring::ScoreManager::Wide& Scores() { return scoring::ScoreManager::Fields(engine); }
   profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
   table::GameLogic::Wide& Trick() { return table::Trick(engine); }
-  presentation::GeneralGameSettings::Wide& Settings() { return presentation::Settings(engine); }
+  model::GameSettings& Settings() { return model::Settings(engine); }
   scoring::TurnEndManager& End() { return plat::InstanceOf<scoring::TurnEndManager>(engine); }
   scoring::ScoreboardManager& Board() {
     return plat::InstanceOf<scoring::ScoreboardManager>(engine);

@@ -249,7 +249,7 @@ TEST(Scoreboard, BidsTricksTickAndPreviews) {
 
 TEST(Scoreboard, SoloPreviewsAndTheSeatBoxes) {
   ResultsTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   auto& b = t.Board();
   t.Scores().playerBScore = 40;
   b.NewGameScoreboard();

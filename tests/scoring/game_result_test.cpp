@@ -106,9 +106,10 @@ TEST(GameState, DispatchesByGameMode) {
   scoring::ScoreState s;
   s.teamAScore = 250;
   s.playerBScore = 130;
-  EXPECT_EQ(scoring::CalculateGameState(s, "team", 0, 1).gameEnd, "win");
-  EXPECT_EQ(scoring::CalculateGameState(s, "anything", 0, 1).gameEnd, "win");
-  GameDecision solo = scoring::CalculateGameState(s, "solo", 0, 1);
+  EXPECT_EQ(scoring::CalculateGameState(s, model::GameMode::Team, 0, 1).gameEnd, "win");
+  EXPECT_EQ(scoring::CalculateGameState(s, model::GameModeFromText("anything"), 0, 1).gameEnd,
+            "win");
+  GameDecision solo = scoring::CalculateGameState(s, model::GameMode::Solo, 0, 1);
   EXPECT_EQ(solo.gameEnd, "lose");
   EXPECT_EQ(solo.soloWinner, 1);
 }

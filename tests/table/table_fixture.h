@@ -49,7 +49,7 @@ struct QuietTable {
     // Set after the scene's first start has written its defaults.
     PlayerPrefs(engine.Store()).SetCardOrder(cardOrder);
     Turn(engine).turnPath = model::TurnPath::Clock;
-    Trick(engine).gameState = "New";
+    Trick(engine).gameState = model::GameState::New;
   }
 
   // Deals the given codes, makes the card elements and lets the deal-in finish.
