@@ -68,7 +68,7 @@ bool BiddingManager::SoloGame() const {
 }
 
 int BiddingManager::NilValue() const {
-  return scoring::NilValue(model::Settings(GetEngine()).chosenScore);
+  return model::NilValue(model::Settings(GetEngine()).chosenScore);
 }
 
 void BiddingManager::Pulse(plat::Element* e, float scale, float seconds) {

@@ -42,7 +42,7 @@ scoring::ScoreManager* NilManager::Scores() const {
 }
 
 int NilManager::NilValue() const {
-  return scoring::NilValue(model::Settings(GetEngine()).chosenScore);
+  return model::NilValue(model::Settings(GetEngine()).chosenScore);
 }
 
 void NilManager::ActivatePlayerNil(int chosenPlayer) {

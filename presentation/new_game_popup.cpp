@@ -4,7 +4,6 @@
 #include "presentation/general_game_settings.h"
 #include "presentation/popup_motion.h"
 #include "profile/player_prefs.h"
-#include "scoring/scoring_rules.h"
 
 namespace presentation {
 
@@ -33,9 +32,8 @@ plat::Task NewGamePopupToggleIE(GeneralGameSettings& settings, int state) {
 }
 
 std::string NewGameTitle(const std::string& gameType, int chosenScore) {
-  if (gameType == "solo")
-    return "Solo Game - " + std::to_string(scoring::EndScoreSolo(chosenScore));
-  return "Partner Game - " + std::to_string(scoring::EndScoreTeam(chosenScore));
+  if (gameType == "solo") return "Solo Game - " + std::to_string(model::EndScoreSolo(chosenScore));
+  return "Partner Game - " + std::to_string(model::EndScoreTeam(chosenScore));
 }
 
 void NewGamePopupContent(GeneralGameSettings& settings) {

@@ -38,7 +38,7 @@ int TeamTotal(const ScoreState& s, std::string_view team) {
 
 int SeatNilPart(const ScoreState& s, int seat, int chosenScore) {
   if (SeatBid(s, seat) != 0) return 0;
-  int v = NilValue(chosenScore);
+  int v = model::NilValue(chosenScore);
   return CheckPlayerNilState(s, seat) ? -v : v;
 }
 
@@ -50,19 +50,6 @@ std::optional<int> UniqueLeader(const std::array<int, 4>& totals) {
 }
 
 }  // namespace
-
-int LengthIndex(int chosenScore) {
-  return chosenScore == 1 ? 1 : 0;
-}
-int EndScoreTeam(int chosenScore) {
-  return endScoreTeam[LengthIndex(chosenScore)];
-}
-int EndScoreSolo(int chosenScore) {
-  return endScoreSolo[LengthIndex(chosenScore)];
-}
-int NilValue(int chosenScore) {
-  return nilScore[LengthIndex(chosenScore)];
-}
 
 int SeatBid(const ScoreState& s, int seat) {
   return ValidSeat(seat) ? s.*kBidFields[seat] : 0;
@@ -245,7 +232,7 @@ bool CheckMercyRuleTeam(int teamAScore, int teamBScore, int mercyRule) {
 
 GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenScore,
                                     int mercyRule) {
-  int end = EndScoreTeam(chosenScore);
+  int end = model::EndScoreTeam(chosenScore);
   bool reached = teamAScore >= end || teamBScore >= end;
   bool mercy = CheckMercyRuleTeam(teamAScore, teamBScore, mercyRule);
   GameDecision d;
@@ -260,7 +247,7 @@ GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenSc
 }
 
 GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosenScore) {
-  int end = EndScoreSolo(chosenScore);
+  int end = model::EndScoreSolo(chosenScore);
   GameDecision d;
   if (std::none_of(totals.begin(), totals.end(), [end](int t) { return t > end; })) return d;
   std::optional<int> leader = UniqueLeader(totals);

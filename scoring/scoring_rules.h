@@ -15,23 +15,6 @@
 
 namespace scoring {
 
-// End score of a team game, by game length (0 short, 1 long).
-inline constexpr std::array<int, 2> endScoreTeam{250, 500};
-// End score of a solo game, by game length; a solo game needs a total strictly above it.
-inline constexpr std::array<int, 2> endScoreSolo{120, 240};
-// Value won or lost by a nil bid, by game length, in both game modes.
-inline constexpr std::array<int, 2> nilScore{50, 100};
-
-// The game length as a table index: 1 is the long game, every other value the short one, so a
-// damaged stored length can never index past the tables.
-int LengthIndex(int chosenScore);
-// The end score of a team game for a game length.
-int EndScoreTeam(int chosenScore);
-// The end score of a solo game for a game length.
-int EndScoreSolo(int chosenScore);
-// The nil value for a game length.
-int NilValue(int chosenScore);
-
 // Every bid, trick count and score of the current round and game, as the score keeper holds them.
 // A bid of 0 is a nil bid; a team's bid is the sum of its partners' bids, set as bids are declared.
 struct ScoreState {

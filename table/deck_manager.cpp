@@ -1,6 +1,5 @@
 #include "table/deck_manager.h"
 
-#include "bots/bot_manager.h"
 #include "model/game_settings.h"
 #include "model/rules.h"
 #include "platform/instance.h"
@@ -12,6 +11,7 @@
 #include "progress/goals_manager.h"
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
+#include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deal_manager.h"
 #include "table/game_logic.h"
@@ -141,7 +141,7 @@ plat::Task DeckManager::RegularTurnStart() {
   auto& engine = GetEngine();
   co_await Wait{0.2};
   if (Turn(engine).playerTurn != 0)
-    plat::InstanceOf<bots::BotManager>(engine).BotPlay();
+    plat::InstanceOf<BotManager>(engine).BotPlay();
   else
     PlayerTurnSetup();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "bots/bot_manager.h"
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
@@ -18,6 +17,7 @@
 #include "scoring/turn_end_manager.h"
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
+#include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deal_manager.h"
 #include "table/deck_manager.h"
@@ -140,7 +140,7 @@ void BuildGameScene(plat::Scene& scene) {
   align.playerBContainer = handB;
   align.playerCContainer = handC;
   align.playerDContainer = handD;
-  scene.AddManager<bots::BotManager>();
+  scene.AddManager<BotManager>();
 
   scene.AddManager<presentation::SoundManager>();
   scene.AddManager<presentation::SpadesBrokenManager>();

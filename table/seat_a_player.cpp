@@ -5,9 +5,9 @@
 #include <string>
 
 #include "bidding/bidding_manager.h"
-#include "bots/bot_manager.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
+#include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
@@ -75,7 +75,7 @@ bool SeatAPlayer::Play() {
   for (auto* e : hand)
     if (auto* c = e->GetComponent<Card>(); c && c->touchable) any = true;
   if (!any) return false;
-  std::string code = bots::BotManager::ChooseCard(engine_, 0);
+  std::string code = BotManager::ChooseCard(engine_, 0);
   decisions_ += 1;
   for (auto* e : hand)
     if (e->Name() == code) return e->Touch();

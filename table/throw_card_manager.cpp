@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "bots/bot_manager.h"
 #include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_manager.h"
 #include "profile/player_prefs.h"
 #include "table/alignment_manager.h"
+#include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
@@ -128,7 +128,7 @@ void ThrowCardManager::AfterCard(bool seatA) {
     if (seatA) {
       turn.PlayerTurnChanger();
       turn.PlayerTurnControl();
-      plat::InstanceOf<bots::BotManager>(engine).BotPlay();
+      plat::InstanceOf<BotManager>(engine).BotPlay();
     } else {
       StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
       turn.PlayerTurnChanger();

@@ -165,14 +165,14 @@ TEST(NilState, FailsOnlyForANilBidderWithATrick) {
 }
 
 TEST(GameLength, AnyValueButOneIsTheShortGame) {
-  EXPECT_EQ(scoring::NilValue(0), 50);
-  EXPECT_EQ(scoring::NilValue(1), 100);
-  EXPECT_EQ(scoring::NilValue(2), 50);
-  EXPECT_EQ(scoring::NilValue(-1), 50);
-  EXPECT_EQ(scoring::EndScoreTeam(1), 500);
-  EXPECT_EQ(scoring::EndScoreTeam(7), 250);
-  EXPECT_EQ(scoring::EndScoreSolo(1), 240);
-  EXPECT_EQ(scoring::EndScoreSolo(0), 120);
+  EXPECT_EQ(model::NilValue(0), 50);
+  EXPECT_EQ(model::NilValue(1), 100);
+  EXPECT_EQ(model::NilValue(2), 50);
+  EXPECT_EQ(model::NilValue(-1), 50);
+  EXPECT_EQ(model::EndScoreTeam(1), 500);
+  EXPECT_EQ(model::EndScoreTeam(7), 250);
+  EXPECT_EQ(model::EndScoreSolo(1), 240);
+  EXPECT_EQ(model::EndScoreSolo(0), 120);
 }
 
 TEST(Clearing, RoundClearKeepsTeamBidsAndTotalsGameClearResetsTotals) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "bots/bot_manager.h"
 #include "model/rules.h"
 #include "scoring/results_scene.h"
+#include "table/bot_manager.h"
 #include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "tests/table/table_fixture.h"
@@ -94,7 +94,7 @@ TEST(BotView, TheBotSeesTheTableAsItStandsAtEveryTurnInATrick) {
     int seat = Turn(r.engine).playerTurn;
     ASSERT_EQ(seat, model::Index(model::NextSeat(model::SeatAt(r.trickSeats.back()),
                                                  Turn(r.engine).turnPath)));
-    bots::BotPlayInput in = bots::BotManager::ReadTable(r.engine, seat);
+    bots::BotPlayInput in = table::BotManager::ReadTable(r.engine, seat);
     SCOPED_TRACE("trick " + std::to_string(r.tricks + 1) + ", card " + std::to_string(n + 1));
     EXPECT_EQ(in.seat, seat);
     if (seat == 0)

@@ -4,13 +4,8 @@
 #include "platform/engine.h"
 
 namespace table {
-class GameLogic;
-class ThrowCardManager;
-}  // namespace table
 
-namespace bots {
-
-// Chooses and plays the card of the bot whose turn it is.
+// Plays the turn of a bot at the table: asks the bot procedure for its card and throws it.
 class BotManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
@@ -23,9 +18,9 @@ class BotManager : public plat::Behaviour {
   plat::Task BotPlayLogic();
   // What the acting seat sees of the table: its hand, the trick in play, the records of the
   // earlier tricks, the bids, the tricks taken and the game's options.
-  static BotPlayInput ReadTable(plat::Engine& engine, int seat);
+  static bots::BotPlayInput ReadTable(plat::Engine& engine, int seat);
   // The card the bot in playerTurn plays now, by the bot card procedure.
   static std::string ChooseCard(plat::Engine& engine, int seat);
 };
 
-}  // namespace bots
+}  // namespace table

@@ -1,4 +1,4 @@
-#include "bots/bot_manager.h"
+#include "table/bot_manager.h"
 
 #include "bots/bot_play.h"
 #include "model/game_settings.h"
@@ -11,7 +11,7 @@
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
-namespace bots {
+namespace table {
 
 using plat::Wait;
 
@@ -25,24 +25,24 @@ void BotManager::Awake() {
 
 void BotManager::BotPlay() {
   auto& engine = GetEngine();
-  if (table::Trick(engine).gameState == model::GameState::New) return;
-  table::StartGameSequence(engine, BotPlayLogic());
+  if (Trick(engine).gameState == model::GameState::New) return;
+  StartGameSequence(engine, BotPlayLogic());
 }
 
-BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
-  auto& t = table::Trick(engine);
+bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
+  auto& t = Trick(engine);
   auto& settings = model::Settings(engine);
-  BotPlayInput input;
+  bots::BotPlayInput input;
   input.seat = seat;
-  input.hand = table::HandCodes(engine, seat);
+  input.hand = HandCodes(engine, seat);
   for (auto* e : t.thrownCardList)
     input.trick.push_back(e->Name());
   input.highest = t.highest;
   input.highestPlayer = t.highestPlayer;
   input.spadesBroken = t.spadesBroken;
   input.thrownCardRecords = t.thrownCardRecords;
-  input.bids = table::peers::Bids(engine);
-  input.points = table::peers::Points(engine);
+  input.bids = peers::Bids(engine);
+  input.points = peers::Points(engine);
   input.gameMode = settings.gameMode;
   input.gameDiff = settings.gameDiff;
   return input;
@@ -50,19 +50,19 @@ BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
 
 std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
   if (seat < 0 || seat > 3) return "";
-  return ChooseBotCard(ReadTable(engine, seat), engine.Rng());
+  return bots::ChooseBotCard(ReadTable(engine, seat), engine.Rng());
 }
 
 plat::Task BotManager::BotPlayLogic() {
   auto& engine = GetEngine();
-  plat::InstanceOf<table::TurnManager>(engine).PlayerTurnControl();
+  plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
   co_await Wait{0.5};
   auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
   while (effect && effect->animProtection)
     co_await Wait{0.1};
 
-  int seat = table::Turn(engine).playerTurn;
-  auto& hands = table::Hands(engine);
+  int seat = Turn(engine).playerTurn;
+  auto& hands = Hands(engine);
   std::vector<plat::Element*>* elements = nullptr;
   switch (seat) {
     case 1:
@@ -79,7 +79,7 @@ plat::Task BotManager::BotPlayLogic() {
   }
   std::string card = ChooseCard(engine, seat);
   if (card.empty() || elements->empty()) co_return;
-  plat::InstanceOf<table::ThrowCardManager>(engine).BotThrowCard(card, *elements);
+  plat::InstanceOf<ThrowCardManager>(engine).BotThrowCard(card, *elements);
 }
 
-}  // namespace bots
+}  // namespace table
