@@ -1,4 +1,4 @@
-#include "tests/results/results_table.h"
+#include "tests/scoring/results_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "scoring/result_events.h"
 #include "scoring/results_scene.h"
 #include "scoring/scoring_rules.h"
-#include "tests/results/results_table.h"
+#include "tests/scoring/results_table.h"
 
 namespace results_test {
 namespace {

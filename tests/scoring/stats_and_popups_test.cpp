@@ -4,7 +4,7 @@
 
 #include "presentation/new_game_popup.h"
 #include "scoring/results_scene.h"
-#include "tests/results/results_table.h"
+#include "tests/scoring/results_table.h"
 
 namespace results_test {
 namespace {
