@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "profile/player_prefs.h"
-#include "table/headless_table.h"
+#include "scenes/headless_table.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "bidding/bidding_manager.h"
-#include "bidding/bidding_scene.h"
 #include "bidding/nil_manager.h"
 #include "model/game_settings.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
+#include "scenes/bidding_scene.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "table/turn_manager.h"

@@ -5,8 +5,8 @@
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "profile/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "table/deck_manager.h"
-#include "table/game_scene.h"
 
 namespace {
 

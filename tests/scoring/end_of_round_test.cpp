@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scenes/results_scene.h"
 #include "scoring/result_events.h"
-#include "scoring/results_scene.h"
 #include "scoring/scoring_rules.h"
 #include "tests/scoring/results_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scoring/results_scene.h"
+#include "scenes/results_scene.h"
 
 namespace results_test {
 

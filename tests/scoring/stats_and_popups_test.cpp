@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "presentation/new_game_popup.h"
-#include "scoring/results_scene.h"
+#include "scenes/results_scene.h"
 #include "tests/scoring/results_table.h"
 
 namespace results_test {

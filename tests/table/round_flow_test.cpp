@@ -6,10 +6,10 @@
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "profile/player_prefs.h"
+#include "scenes/game_scene.h"
+#include "scenes/seat_a_player.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
-#include "table/game_scene.h"
-#include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/rules.h"
-#include "scoring/results_scene.h"
+#include "scenes/results_scene.h"
+#include "scenes/seat_a_player.h"
 #include "table/bot_manager.h"
-#include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "tests/table/table_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "profile/player_prefs.h"
-#include "table/headless_table.h"
+#include "scenes/headless_table.h"
 #include "table/table_events.h"
 
 namespace {

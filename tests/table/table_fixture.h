@@ -9,10 +9,10 @@
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "profile/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
-#include "table/game_scene.h"
 #include "table/turn_manager.h"
 
 namespace table::testing {

@@ -1,8 +1,8 @@
-#include "table/headless_table.h"
+#include "scenes/headless_table.h"
 
 #include "platform/instance.h"
+#include "scenes/game_scene.h"
 #include "table/game_logic.h"
-#include "table/game_scene.h"
 #include "table/table_events.h"
 
 namespace table {

@@ -1,4 +1,4 @@
-#include "bidding/bidding_scene.h"
+#include "scenes/bidding_scene.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/engine.h"
-#include "table/seat_a_player.h"
+#include "scenes/seat_a_player.h"
 
 namespace table {
 

@@ -1,4 +1,4 @@
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 #include <algorithm>
 #include <string>
@@ -25,9 +25,9 @@
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
-#include "bidding/bidding_scene.h"
 #include "presentation/scene_kit.h"
-#include "scoring/results_scene.h"
+#include "scenes/bidding_scene.h"
+#include "scenes/results_scene.h"
 
 using namespace table;
 

@@ -1,4 +1,4 @@
-#include "table/seat_a_player.h"
+#include "scenes/seat_a_player.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "scoring/results_player.h"
+#include "scenes/results_player.h"
 
 #include "platform/instance.h"
-#include "scoring/results_scene.h"
+#include "scenes/results_scene.h"
 #include "table/game_logic.h"
 
 namespace scoring {

@@ -1,14 +1,14 @@
-#include "scoring/results_scene.h"
+#include "scenes/results_scene.h"
 
 #include <array>
 #include <string>
 
-#include "bidding/bidding_scene.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
 #include "presentation/scene_kit.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
+#include "scenes/bidding_scene.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
