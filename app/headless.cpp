@@ -12,9 +12,9 @@
 #include <string>
 
 #include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "scenes/headless_table.h"
 #include "scenes/results_player.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "profile/player_prefs.h"
 #include "scenes/headless_table.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "presentation/alignment_popup.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
-#include "profile/player_prefs.h"
 #include "table/deck_manager.h"
 
 namespace presentation {

@@ -1,9 +1,9 @@
 #include "presentation/new_game_popup.h"
 
 #include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/popup_motion.h"
-#include "profile/player_prefs.h"
 
 namespace presentation {
 

@@ -181,7 +181,7 @@ void LayoutBiddingElements(Element* canvas, float canvasWidth) {
 }
 
 void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
-  scene.AddManager<scoring::ScoreManager>();
+  auto& scores = scene.AddManager<scoring::ScoreManager>();
   auto& board = scene.AddManager<scoring::ScoreboardManager>();
   auto& nils = scene.AddManager<bidding::NilManager>();
   auto& bids = scene.AddManager<bidding::BiddingManager>();
@@ -189,6 +189,8 @@ void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
   BuildScoreboard(canvas, board);
   for (int seat = 0; seat < 4; ++seat)
     BuildSeat(canvas, seat, bids, nils);
+  scores.pointIndicator = {bids.pointIndicatorA, bids.pointIndicatorB, bids.pointIndicatorC,
+                           bids.pointIndicatorD};
   BuildPopup(canvas, bids);
   presentation::BuildAlignmentPopup(scene, canvas);
   const Vec2 screen = scene.GetEngine().ScreenSize();

@@ -1,6 +1,5 @@
 #include "scoring/score_manager.h"
 
-#include "bidding/bidding_manager.h"
 #include "model/game_settings.h"
 #include "platform/instance.h"
 
@@ -67,12 +66,10 @@ void ScoreManager::ClearRoundScores() {
     *BidOf(seat) = 0;
     *PointOf(seat) = 0;
   }
-  if (auto* bidding = plat::FindInstance<bidding::BiddingManager>(GetEngine())) {
-    for (plat::Element* indicator : bidding->pointIndicatorList) {
-      if (!indicator) continue;
-      indicator->SetText("-");
-      indicator->SetTextColor(plat::kWhite);
-    }
+  for (plat::Element* indicator : pointIndicator) {
+    if (!indicator) continue;
+    indicator->SetText("-");
+    indicator->SetTextColor(plat::kWhite);
   }
 }
 

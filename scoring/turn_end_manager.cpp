@@ -1,6 +1,7 @@
 #include "scoring/turn_end_manager.h"
 
 #include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
@@ -9,7 +10,6 @@
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/stats_rules.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/card.h"
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
-#include "profile/player_prefs.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/fan_layout.h"

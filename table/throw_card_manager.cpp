@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "model/player_prefs.h"
 #include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_manager.h"
-#include "profile/player_prefs.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
 #include "table/card.h"

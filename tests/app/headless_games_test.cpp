@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "model/player_prefs.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/level_rules.h"
-#include "profile/player_prefs.h"
 
 namespace {
 

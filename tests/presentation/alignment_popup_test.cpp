@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
-#include "profile/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "table/deck_manager.h"
 

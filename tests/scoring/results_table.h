@@ -4,12 +4,12 @@
 #include <string>
 
 #include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
-#include "profile/player_prefs.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"

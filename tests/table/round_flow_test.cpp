@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "model/rules.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "scenes/seat_a_player.h"
 #include "table/deck_manager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "profile/player_prefs.h"
 #include "scenes/headless_table.h"
 #include "table/table_events.h"
 

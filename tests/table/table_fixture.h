@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "table/card.h"
 #include "table/deck_manager.h"

@@ -1,4 +1,4 @@
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 
 #include <gtest/gtest.h>
 
