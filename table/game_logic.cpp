@@ -22,7 +22,6 @@ GameLogic::~GameLogic() {
 
 void GameLogic::Awake() {
   plat::SetInstance(GetEngine(), this);
-  playerBoxList = {playerABox, playerBBox, playerCBox, playerDBox};
 }
 
 void GameLogic::GameControl() {

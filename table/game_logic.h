@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +39,8 @@ class GameLogic : public plat::Behaviour {
   void Awake() override;
 
   // The trick boxes of seats A..D, to which won tricks fly.
-  plat::Element* playerABox = nullptr;
-  plat::Element* playerBBox = nullptr;
-  plat::Element* playerCBox = nullptr;
-  plat::Element* playerDBox = nullptr;
-  std::vector<plat::Element*> playerBoxList;
+  // playerBoxList[seat] for playerABox .. playerDBox.
+  std::array<plat::Element*, 4> playerBoxList{};
 
   // Resolves the trick after its fourth card.
   void GameControl();

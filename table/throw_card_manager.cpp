@@ -62,7 +62,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   t.thrownCardList.push_back(pickedCard);
   if (auto& onPlay = Events(engine).onPlay) onPlay(0, code);
 
-  tweens.Move(pickedCard, playerALocation->Position(), 0.3f);
+  tweens.Move(pickedCard, playerLocation[0]->Position(), 0.3f);
   tweens.Rotate(pickedCard, 0, 0.3f);
   auto seq = tweens.MakeSequence();
   seq->Append(tweens.Scale(pickedCard, 1.0f, 0.15f));
@@ -94,8 +94,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   SetHighestSuit(cardName);
 
   int seat = Turn(engine).playerTurn;
-  plat::Element* targets[4] = {playerALocation, playerBLocation, playerCLocation, playerDLocation};
-  plat::Element* target = targets[std::clamp(seat, 0, 3)];
+  plat::Element* target = playerLocation[std::clamp(seat, 0, 3)];
 
   chosenList.erase(chosenList.begin() + index);
   t.thrownCardList.push_back(element);

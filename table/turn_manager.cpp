@@ -11,7 +11,6 @@ TurnManager::~TurnManager() {
 
 void TurnManager::Awake() {
   plat::SetInstance(GetEngine(), this);
-  turnIndicators = {playerAIndicator, playerBIndicator, playerCIndicator, playerDIndicator};
 }
 
 void TurnManager::PlayerTurnChanger() {
