@@ -49,10 +49,6 @@ void BiddingManager::Start() {
 }
 
 void BiddingManager::BuildLists() {
-  biddingContainerList = {biddingContainerA, biddingContainerB, biddingContainerC,
-                          biddingContainerD};
-  pointIndicatorList = {pointIndicatorA, pointIndicatorB, pointIndicatorC, pointIndicatorD};
-  successIndicatorList = {greenBidA, greenBidB, greenBidC, greenBidD};
   for (int seat = 0; seat < 4; ++seat) {
     plat::Element* bubble = biddingContainerList[seat];
     if (bubble && sceneBubbleSprites_[seat].empty()) sceneBubbleSprites_[seat] = bubble->Sprite();

@@ -25,16 +25,6 @@ NilManager::~NilManager() {
 
 void NilManager::Awake() {
   plat::SetInstance(GetEngine(), this);
-  BuildLists();
-}
-
-void NilManager::Start() {
-  BuildLists();
-}
-
-void NilManager::BuildLists() {
-  nilList = {playerANil, playerBNil, playerCNil, playerDNil};
-  nilFailList = {playerAFail, playerBFail, playerCFail, playerDFail};
 }
 
 scoring::ScoreManager* NilManager::Scores() const {

@@ -131,24 +131,12 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
   MakeText(nil, "Txt", {28, 0}, {100, 56}, "+50", 30, true);
   nil->SetActive(false);
 
-  switch (seat) {
-    case 0:
-      bids.biddingContainerA = bubble, bids.pointIndicatorA = indicator, bids.greenBidA = success;
-      nils.playerANil = nil, nils.playerAFail = fail;
-      break;
-    case 1:
-      bids.biddingContainerB = bubble, bids.pointIndicatorB = indicator, bids.greenBidB = success;
-      nils.playerBNil = nil, nils.playerBFail = fail;
-      break;
-    case 2:
-      bids.biddingContainerC = bubble, bids.pointIndicatorC = indicator, bids.greenBidC = success;
-      nils.playerCNil = nil, nils.playerCFail = fail;
-      break;
-    default:
-      bids.biddingContainerD = bubble, bids.pointIndicatorD = indicator, bids.greenBidD = success;
-      nils.playerDNil = nil, nils.playerDFail = fail;
-      break;
-  }
+  const int i = seat & 3;
+  bids.biddingContainerList[i] = bubble;
+  bids.pointIndicatorList[i] = indicator;
+  bids.successIndicatorList[i] = success;
+  nils.nilList[i] = nil;
+  nils.nilFailList[i] = fail;
 }
 
 void BuildScoreboard(Element* canvas, scoring::ScoreboardManager& board) {
@@ -189,8 +177,7 @@ void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
   BuildScoreboard(canvas, board);
   for (int seat = 0; seat < 4; ++seat)
     BuildSeat(canvas, seat, bids, nils);
-  scores.pointIndicator = {bids.pointIndicatorA, bids.pointIndicatorB, bids.pointIndicatorC,
-                           bids.pointIndicatorD};
+  scores.pointIndicator = bids.pointIndicatorList;
   BuildPopup(canvas, bids);
   presentation::BuildAlignmentPopup(scene, canvas);
   const Vec2 screen = scene.GetEngine().ScreenSize();

@@ -206,14 +206,14 @@ TEST(BiddingSequence, SetUpHidesThePopupBubblesAndMarks) {
   t.StartBidding(3);
   t.engine.Advance(4);
   ASSERT_TRUE(t.Find(kBiddingPopup)->ActiveSelf());
-  t.Bids().greenBidB->SetActive(true);
+  t.Bids().successIndicatorList[1]->SetActive(true);
   t.Bids().DisableAllIndicatorsInstantly();
   t.Bids().DisableSuccessIndicators();
   EXPECT_EQ(t.Bids().biddingCount, 0);
   EXPECT_FALSE(t.Find(kBiddingPopup)->ActiveSelf());
   for (const char* seat : {"B", "C", "D"})
     EXPECT_FALSE(Bubble(t, seat)->ActiveSelf()) << seat;
-  EXPECT_FALSE(t.Bids().greenBidB->ActiveSelf());
+  EXPECT_FALSE(t.Bids().successIndicatorList[1]->ActiveSelf());
 }
 
 }  // namespace
