@@ -150,7 +150,15 @@ std::optional<model::Suit> LedSuit(const BotPlayInput& input) {
 
 bool SpadesTurnResult(const BotPlayInput& input) {
   std::optional<model::Suit> led = LedSuit(input);
-  return led && model::TrickTrumped(led, ParsedCards(input.trick));
+  if (!led) return false;
+  // A trick holds at most four cards; a longer list given by hand is read in its first 13.
+  std::array<Card, 13> cards;
+  std::size_t n = 0;
+  for (const std::string& code : input.trick) {
+    if (n == cards.size()) break;
+    if (std::optional<Card> card = model::ParseCard(code)) cards[n++] = *card;
+  }
+  return model::TrickTrumped(led, std::span<const Card>(cards.data(), n));
 }
 
 void AddTrickCard(BotPlayInput& input, const std::string& code, int seat) {

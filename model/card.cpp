@@ -4,22 +4,6 @@
 
 namespace model {
 
-std::optional<Suit> SuitFromLetter(char letter) {
-  std::size_t suit = kSuitLetters.find(letter);
-  if (suit == std::string_view::npos) return std::nullopt;
-  return static_cast<Suit>(suit);
-}
-
-std::optional<Card> ParseCard(std::string_view code) {
-  if (code.size() != 3) return std::nullopt;
-  std::optional<Suit> suit = SuitFromLetter(code[0]);
-  if (!suit) return std::nullopt;
-  if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return std::nullopt;
-  int rank = (code[1] - '0') * 10 + (code[2] - '0');
-  if (rank < 1 || rank > 13) return std::nullopt;
-  return Card{*suit, static_cast<Rank>(rank)};
-}
-
 std::string CodeOf(Card card) {
   int rank = Value(card.rank);
   std::string code(3, '0');

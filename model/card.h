@@ -55,10 +55,32 @@ constexpr char LetterOf(Suit suit) {
   return kSuitLetters[static_cast<std::size_t>(suit) & 3];
 }
 // The suit of a letter, or nothing for a letter that names no suit.
-std::optional<Suit> SuitFromLetter(char letter);
+constexpr std::optional<Suit> SuitFromLetter(char letter) {
+  switch (letter) {
+    case 'C':
+      return Suit::Clubs;
+    case 'D':
+      return Suit::Diamonds;
+    case 'H':
+      return Suit::Hearts;
+    case 'S':
+      return Suit::Spades;
+    default:
+      return std::nullopt;
+  }
+}
 
-// Reads a card code such as "S07"; nothing when the text is not a card code.
-std::optional<Card> ParseCard(std::string_view code);
+// Reads a card code such as "S07"; nothing when the text is not a card code. The bots read every
+// card of the round's records with it at each decision, so it is kept inline.
+constexpr std::optional<Card> ParseCard(std::string_view code) {
+  if (code.size() != 3) return std::nullopt;
+  std::optional<Suit> suit = SuitFromLetter(code[0]);
+  if (!suit) return std::nullopt;
+  if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return std::nullopt;
+  int rank = (code[1] - '0') * 10 + (code[2] - '0');
+  if (rank < 1 || rank > 13) return std::nullopt;
+  return Card{*suit, static_cast<Rank>(rank)};
+}
 // The code of a card ("S07", "H12").
 std::string CodeOf(Card card);
 
