@@ -127,10 +127,7 @@ void BuildGameScene(plat::Scene& scene) {
   thrower.playerLocation = {locA, locB, locC, locD};
   thrower.midCardLocation = mid;
   auto& align = scene.AddManager<AlignmentManager>();
-  align.playerAContainer = handA;
-  align.playerBContainer = handB;
-  align.playerCContainer = handC;
-  align.playerDContainer = handD;
+  align.playerContainer = {handA, handB, handC, handD};
   scene.AddManager<BotManager>();
 
   scene.AddManager<presentation::SoundManager>();

@@ -46,7 +46,7 @@ float AlignmentManager::CardWidth() const {
 }
 
 std::vector<float> AlignmentManager::GapCalculator(int playerCount) const {
-  float width = playerAContainer ? playerAContainer->Size().x : 0.0f;
+  float width = playerContainer[0] ? playerContainer[0]->Size().x : 0.0f;
   return FanGaps(playerCount, PlayerGapStep(playerCount, CardWidth(), width));
 }
 
@@ -119,9 +119,9 @@ void AlignmentManager::AlignTheCards() {
   // The deal-in belongs to the game: its cards are gone when a new game deals again.
   auto& engine = GetEngine();
   StartGameSequence(engine, AlignPlayerCardsFirst(gap, twist, height, 13));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerBContainer, h.playerBCards));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerCContainer, h.playerCCards));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerDContainer, h.playerDCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[1], h.playerBCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[2], h.playerCCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[3], h.playerDCards));
 }
 
 plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
@@ -133,8 +133,8 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
   std::vector<plat::Element*> hand = Hands(engine).playerACards;
   for (auto* card : hand)
-    card->SetParent(playerAContainer, true);
-  float angle = Angle0To360(playerAContainer->LocalRotation());
+    card->SetParent(playerContainer[0], true);
+  float angle = Angle0To360(playerContainer[0]->LocalRotation());
   std::string back = "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
   int n = std::min<int>(chosenCount, static_cast<int>(hand.size()));
   for (int i = 0; i < n; ++i) {
@@ -207,7 +207,7 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
   auto twist = TwistCalculator(n);
   auto height = HeightCalculator(twist);
   for (auto* card : hand)
-    card->SetParent(playerAContainer, true);
+    card->SetParent(playerContainer[0], true);
   for (int i = 0; i < n; ++i) {
     plat::Element* card = hand[i];
     auto* c = card->GetComponent<Card>();
@@ -232,13 +232,13 @@ void AlignmentManager::AlignOpponentContainer() {
   std::vector<plat::Element*>* cards = nullptr;
   switch (Turn(engine).playerTurn) {
     case 1:
-      container = playerBContainer, cards = &h.playerBCards;
+      container = playerContainer[1], cards = &h.playerBCards;
       break;
     case 2:
-      container = playerCContainer, cards = &h.playerCCards;
+      container = playerContainer[2], cards = &h.playerCCards;
       break;
     case 3:
-      container = playerDContainer, cards = &h.playerDCards;
+      container = playerContainer[3], cards = &h.playerDCards;
       break;
     default:
       return;

@@ -123,7 +123,7 @@ TEST(HandMarking, ATouchOutOfTurnOrOnAnUnplayableCardDoesNothing) {
     EXPECT_EQ(trick.chosenSuit, c.plays ? std::optional(model::Suit::Hearts) : std::nullopt);
     EXPECT_EQ(Turn(t.engine).playerTurn, c.plays ? 3 : c.turnAtTouch);
     if (!c.plays) {
-      EXPECT_EQ(card->Parent(), plat::InstanceOf<AlignmentManager>(t.engine).playerAContainer);
+      EXPECT_EQ(card->Parent(), plat::InstanceOf<AlignmentManager>(t.engine).playerContainer[0]);
     }
   }
 }
