@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/game_options.h"
 #include "platform/engine.h"
@@ -17,6 +18,18 @@ struct GameSettings {
 
 // Whether a new game is being set up (no bid or bot play starts then) or the game is under way.
 enum class GameState : std::uint8_t { Playing, New };
+
+// How the game under way has ended: not yet, won or lost by seat A's side.
+enum class GameEnd : std::uint8_t { None, Win, Lose };
+
+// The text of a game end as the round report and the event log carry it: "", "win" or "lose".
+constexpr std::string_view TextOf(GameEnd end) {
+  return end == GameEnd::Win ? "win" : end == GameEnd::Lose ? "lose" : "";
+}
+// Reads a game end text; anything but "win" or "lose" is a game that goes on.
+constexpr GameEnd GameEndFromText(std::string_view text) {
+  return text == "win" ? GameEnd::Win : text == "lose" ? GameEnd::Lose : GameEnd::None;
+}
 
 // The rule values of an engine's game.
 inline GameSettings& Settings(plat::Engine& engine) {

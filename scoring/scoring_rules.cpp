@@ -242,7 +242,7 @@ GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenSc
     return d;
   }
   d.reason = reached ? EndReason::EndScore : EndReason::Mercy;
-  d.gameEnd = teamAScore > teamBScore ? "win" : "lose";
+  d.gameEnd = teamAScore > teamBScore ? model::GameEnd::Win : model::GameEnd::Lose;
   return d;
 }
 
@@ -257,7 +257,7 @@ GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosen
   }
   d.reason = EndReason::EndScore;
   d.soloWinner = *leader;
-  d.gameEnd = *leader == 0 ? "win" : "lose";
+  d.gameEnd = *leader == 0 ? model::GameEnd::Win : model::GameEnd::Lose;
   return d;
 }
 
@@ -280,15 +280,16 @@ std::optional<int> SoloTrophy(const std::array<int, 4>& totals) {
   return UniqueLeader(totals);
 }
 
-bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, std::string_view gameEnd) {
+bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, model::GameEnd gameEnd) {
   bool spare =
       (teamABid + 1 < teamAPoint && teamAPoint <= 9) || (teamABid < teamAPoint && teamAPoint >= 10);
-  return spare && nilCheckTeamA && gameEnd.empty();
+  return spare && nilCheckTeamA && gameEnd == model::GameEnd::None;
 }
 
-HeaderText SetHeaderText(std::string_view gameEnd, int endRoundCount) {
-  if (gameEnd == "lose") return {"Images/PopupStable/LostBg", "You Lost :(", "New Game"};
-  if (gameEnd == "win") return {"Images/PopupStable/WonBg", "You Won!", "New Game"};
+HeaderText SetHeaderText(model::GameEnd gameEnd, int endRoundCount) {
+  if (gameEnd == model::GameEnd::Lose)
+    return {"Images/PopupStable/LostBg", "You Lost :(", "New Game"};
+  if (gameEnd == model::GameEnd::Win) return {"Images/PopupStable/WonBg", "You Won!", "New Game"};
   return {"Images/PopupStable/GeneralPopup", std::to_string(endRoundCount) + ". Round End",
           "Next Round"};
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/game_options.h"
+#include "model/game_settings.h"
 #include "platform/math.h"
 
 namespace scoring {
@@ -132,7 +133,7 @@ enum class EndReason {
 
 // The result of a game end decision.
 struct GameDecision {
-  std::string gameEnd;  // "win", "lose" or "" while the game goes on
+  model::GameEnd gameEnd = model::GameEnd::None;
   EndReason reason = EndReason::NotReached;
   int soloWinner = -1;  // seat index of the winner of a finished solo game, -1 otherwise
 
@@ -159,7 +160,7 @@ std::optional<int> SoloTrophy(const std::array<int, 4>& totals);
 
 // True when a team round that did not end the game earns the review prompt: team A made its bid
 // with two tricks to spare (or one when it took ten or more) and has no failed nil.
-bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, std::string_view gameEnd);
+bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, model::GameEnd gameEnd);
 
 // What the round-end popup's header shows.
 struct HeaderText {
@@ -170,7 +171,7 @@ struct HeaderText {
   friend bool operator==(const HeaderText&, const HeaderText&) = default;
 };
 // The popup header for a game state and the number of round ends so far in this game.
-HeaderText SetHeaderText(std::string_view gameEnd, int endRoundCount);
+HeaderText SetHeaderText(model::GameEnd gameEnd, int endRoundCount);
 
 // True when the round-end button asks for an advert: from the second game started on.
 bool AdDueAtRoundEnd(int gameCount);

@@ -110,9 +110,9 @@ void TurnEndManager::DeckEndPopupContent() {
 
   CalculateGameState();
 
-  const std::string& gameEnd = table::Trick(engine).gameEnd;
+  const model::GameEnd gameEnd = table::Trick(engine).gameEnd;
   SetHeaderText();
-  if (gameEnd == "win") {
+  if (gameEnd == model::GameEnd::Win) {
     presentation::SetShown(materialsWon, true);
     if (auto* effects = plat::FindInstance<EndGameManager>(engine)) {
       effects->BurstAnim();
@@ -123,7 +123,7 @@ void TurnEndManager::DeckEndPopupContent() {
     presentation::SetShown(materialsWon, false);
   }
 
-  report_.gameEnd = gameEnd;
+  report_.gameEnd = model::TextOf(gameEnd);
   if (auto& onRound = Results(engine).onRound) onRound(report_);
 }
 
@@ -218,12 +218,12 @@ void TurnEndManager::CalculateGameState() {
   EndGameLevelCheck();
 }
 
-void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScore) {
+void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
   auto& engine = GetEngine();
   table::Trick(engine).gameEnd = gameEnd;
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   PlayerPrefs prefs(engine.Store());
-  if (gameEnd == "win") {
+  if (gameEnd == model::GameEnd::Win) {
     if (stats) {
       stats->WinCalculation();
       stats->WinStreakCalculation();
@@ -233,7 +233,7 @@ void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScor
     prefs.SetLastGame("finished");
     if (stats) stats->DailyCompleteCalculation();
     presentation::PlayResultSound(engine, presentation::ResultSound::WinGame);
-  } else if (gameEnd == "lose") {
+  } else if (gameEnd == model::GameEnd::Lose) {
     if (stats) {
       stats->TotalScoreCalculation(localRoundScore);
       stats->AddLastMatch("L");
@@ -254,7 +254,7 @@ void TurnEndManager::CalculateGameStateTeam() {
                                                    PlayerPrefs(engine.Store()).GetMercyRule());
   soloWinner = -1;
   RecordResult(d.gameEnd, roundScores_[0]);
-  if (d.gameEnd.empty()) RoundTitleAnim();
+  if (d.gameEnd == model::GameEnd::None) RoundTitleAnim();
 }
 
 void TurnEndManager::CalculateGameStateSolo() {
@@ -324,7 +324,7 @@ void TurnEndManager::FinalButtonAction() {
   if (finalButton) finalButton->SetInteractable(false);
   ShowAds();
   StartSequence(DeckEndPopup());
-  if (table::Trick(engine).gameEnd.empty()) {
+  if (table::Trick(engine).gameEnd == model::GameEnd::None) {
     if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewRound();
   } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->NewGamePopupToggleIE(1));

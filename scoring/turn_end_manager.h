@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/game_settings.h"
 #include "platform/engine.h"
 #include "scoring/result_events.h"
 
@@ -97,7 +98,7 @@ class TurnEndManager : public plat::Behaviour {
   void ShowAvatar(int seat, plat::Element* avatar);
   void CalculateGameStateTeam();
   void CalculateGameStateSolo();
-  void RecordResult(const std::string& gameEnd, int localRoundScore);
+  void RecordResult(model::GameEnd gameEnd, int localRoundScore);
   void RoundTitleAnim();
 
   // The round scores of this round: teams A, B in a team game, seats A..D in a solo game.

@@ -199,7 +199,7 @@ void DeckManager::NewGameClearList() {
   auto& t = Trick(GetEngine());
   t.endTurnCount = 0;
   t.endRoundCount = 0;
-  t.gameEnd = "";
+  t.gameEnd = model::GameEnd::None;
   t.gameState = model::GameState::Playing;
 }
 

@@ -30,7 +30,7 @@ class GameLogic : public plat::Behaviour {
     plat::Element* winnerCardObject = nullptr;
     int endTurnCount = 0;
     int endRoundCount = 0;
-    std::string gameEnd;
+    model::GameEnd gameEnd = model::GameEnd::None;
     model::GameState gameState = model::GameState::Playing;
   };
 
