@@ -206,7 +206,7 @@ int RunHeadless(const std::vector<std::string>& args) {
   };
   auto& ev = table::Events(*engine);
   ev.onDeal = [&](int chosenPick, const std::array<std::vector<std::string>, 4>& hands) {
-    if (table::Trick(*engine).endRoundCount == 0 && round == 0) {
+    if (model::Progress(*engine).endRoundCount == 0 && round == 0) {
       game += 1;
       auto& s = model::Settings(*engine);
       emit("{\"event\":\"game\",\"game\":" + std::to_string(game) +

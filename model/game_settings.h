@@ -31,6 +31,17 @@ constexpr GameEnd GameEndFromText(std::string_view text) {
   return text == "win" ? GameEnd::Win : text == "lose" ? GameEnd::Lose : GameEnd::None;
 }
 
+// How far the game under way has come: the rounds ended and how the game has ended.
+struct GameProgress {
+  int endRoundCount = 0;
+  GameEnd gameEnd = GameEnd::None;
+};
+
+// The progress of an engine's game.
+inline GameProgress& Progress(plat::Engine& engine) {
+  return engine.Global<GameProgress>();
+}
+
 // The rule values of an engine's game.
 inline GameSettings& Settings(plat::Engine& engine) {
   return engine.Global<GameSettings>();

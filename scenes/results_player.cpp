@@ -33,7 +33,7 @@ bool ResultsPlayer::Act() {
   Bind();
   if (Pressable(final_)) {
     // The game's result is decided while the popup fills, before its button takes input.
-    bool ended = table::Trick(engine_).gameEnd != model::GameEnd::None;
+    bool ended = model::Progress(engine_).gameEnd != model::GameEnd::None;
     if (final_->Click()) {
       startNext_ = startNext_ || ended;
       return true;

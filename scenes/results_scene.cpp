@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/game_settings.h"
+#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
 #include "presentation/scene_kit.h"
@@ -217,8 +219,16 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   Element* next = MakeElement(popup, "NextLevel", {250, -148}, {56, 56}, "Images/UI/RoundButton");
   end.nextLevel = MakeText(next, "Txt", {0, 2}, {56, 56}, "1", 24, true);
 
-  end.finalButton = MakeButton(popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen",
-                               "", 32, [&end] { end.FinalButtonAction(); });
+  end.finalButton = MakeButton(
+      popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen", "", 32, [&end] {
+        // A round that did not end the game is followed by the next
+        // deal; the end of a game opens the new-game popup instead.
+        plat::Engine& engine = end.GetEngine();
+        bool nextRound = model::Progress(engine).gameEnd == model::GameEnd::None;
+        end.FinalButtonAction();
+        if (!nextRound) return;
+        if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewRound();
+      });
   end.finalButtonTxt = MakeText(end.finalButton, "Txt", {0, 4}, {300, 70}, "Next Round", 32, true);
   popup->SetActive(false);
 }

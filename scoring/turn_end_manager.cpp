@@ -15,8 +15,6 @@
 #include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
-#include "table/deck_manager.h"
-#include "table/game_logic.h"
 
 namespace scoring {
 
@@ -57,7 +55,7 @@ plat::Task TurnEndManager::DeckEndPopup() {
   }
   co_await Wait{0.4};
   auto& engine = GetEngine();
-  table::Trick(engine).endRoundCount += 1;
+  model::Progress(engine).endRoundCount += 1;
   presentation::SetShown(endTurnBlack, true);
   endTurnPopup->SetActive(true);
   for (auto* icon : {topTitleIcon, downTitleIcon})
@@ -93,7 +91,7 @@ void TurnEndManager::DeckEndPopupContent() {
 
   report_ = {};
   report_.gameMode = model::TextOf(model::Settings(engine).gameMode);
-  report_.round = table::Trick(engine).endRoundCount;
+  report_.round = model::Progress(engine).endRoundCount;
   for (int seat = 0; seat < 4; ++seat) {
     report_.bids.push_back(SeatBid(s, seat));
     report_.tricks.push_back(SeatPoint(s, seat));
@@ -110,7 +108,7 @@ void TurnEndManager::DeckEndPopupContent() {
 
   CalculateGameState();
 
-  const model::GameEnd gameEnd = table::Trick(engine).gameEnd;
+  const model::GameEnd gameEnd = model::Progress(engine).gameEnd;
   SetHeaderText();
   if (gameEnd == model::GameEnd::Win) {
     presentation::SetShown(materialsWon, true);
@@ -220,7 +218,7 @@ void TurnEndManager::CalculateGameState() {
 
 void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
   auto& engine = GetEngine();
-  table::Trick(engine).gameEnd = gameEnd;
+  model::Progress(engine).gameEnd = gameEnd;
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   PlayerPrefs prefs(engine.Store());
   if (gameEnd == model::GameEnd::Win) {
@@ -269,13 +267,14 @@ void TurnEndManager::CalculateGameStateSolo() {
 void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
-  if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"), table::Trick(engine).gameEnd))
+  if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"),
+                      model::Progress(engine).gameEnd))
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
 }
 
 void TurnEndManager::SetHeaderText() {
-  auto& trick = table::Trick(GetEngine());
-  HeaderText h = scoring::SetHeaderText(trick.gameEnd, trick.endRoundCount);
+  auto& progress = model::Progress(GetEngine());
+  HeaderText h = scoring::SetHeaderText(progress.gameEnd, progress.endRoundCount);
   if (endTurnBg) endTurnBg->SetSprite(h.background);
   if (headerTxt) headerTxt->SetText(h.header);
   if (finalButtonTxt) finalButtonTxt->SetText(h.button);
@@ -324,9 +323,9 @@ void TurnEndManager::FinalButtonAction() {
   if (finalButton) finalButton->SetInteractable(false);
   ShowAds();
   StartSequence(DeckEndPopup());
-  if (table::Trick(engine).gameEnd == model::GameEnd::None) {
-    if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewRound();
-  } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
+  // After a round the next deal is the table's: the scene builder wires the button to it.
+  if (model::Progress(engine).gameEnd == model::GameEnd::None) return;
+  if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->NewGamePopupToggleIE(1));
   }
 }

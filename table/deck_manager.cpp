@@ -198,8 +198,7 @@ void DeckManager::NewGameClearList() {
   GeneralClearList();
   auto& t = Trick(GetEngine());
   t.endTurnCount = 0;
-  t.endRoundCount = 0;
-  t.gameEnd = model::GameEnd::None;
+  model::Progress(GetEngine()) = {};
   t.gameState = model::GameState::Playing;
 }
 

@@ -161,7 +161,7 @@ void GameLogic::DealCardsButton() {
   if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
     end->StartSequence(end->DeckEndPopup());
   auto& deck = plat::InstanceOf<DeckManager>(engine);
-  if (Trick(engine).gameEnd == model::GameEnd::None)
+  if (model::Progress(engine).gameEnd == model::GameEnd::None)
     deck.StartNewRound();
   else
     deck.StartNewGame();

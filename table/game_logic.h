@@ -29,8 +29,6 @@ class GameLogic : public plat::Behaviour {
     std::string winnerCard;
     plat::Element* winnerCardObject = nullptr;
     int endTurnCount = 0;
-    int endRoundCount = 0;
-    model::GameEnd gameEnd = model::GameEnd::None;
     model::GameState gameState = model::GameState::Playing;
   };
 

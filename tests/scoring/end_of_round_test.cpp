@@ -31,7 +31,7 @@ TEST(EndOfRound, TeamRoundIsAddedToTheTotalsAndShownWithSignAndColour) {
   EXPECT_FALSE(t.End().soloContainer->ActiveSelf());
   EXPECT_EQ(t.End().teamA1Avatar->Sprite(), "Images/Avatars/7");
   EXPECT_FLOAT_EQ(t.End().endTurnPopup->LocalScale().x, 1.4f);
-  EXPECT_EQ(t.Trick().endRoundCount, 1);
+  EXPECT_EQ(model::Progress(t.engine).endRoundCount, 1);
 }
 
 TEST(EndOfRound, NilMarksAndSoloRoundScores) {
@@ -89,7 +89,7 @@ TEST(EndOfRound, TeamGameEndDecisionsThroughThePopup) {
     t.Scores().teamBScore = c.teamBBefore;
     t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
     t.EndRound();
-    EXPECT_EQ(model::TextOf(t.Trick().gameEnd), c.gameEnd);
+    EXPECT_EQ(model::TextOf(model::Progress(t.engine).gameEnd), c.gameEnd);
     EXPECT_EQ(t.End().headerTxt->Text(), c.header);
     EXPECT_EQ(t.End().finalButtonTxt->Text(), c.button);
     EXPECT_EQ(t.End().materialsWon->ActiveSelf(), std::string(c.gameEnd) == "win");
@@ -128,7 +128,7 @@ TEST(EndOfRound, SoloGameEndDecisionsThroughThePopup) {
     s.playerCScore = c.before[2], s.playerDScore = c.before[3];
     t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
     t.EndRound();
-    EXPECT_EQ(model::TextOf(t.Trick().gameEnd), c.gameEnd);
+    EXPECT_EQ(model::TextOf(model::Progress(t.engine).gameEnd), c.gameEnd);
     if (c.winner >= 0) {
       EXPECT_EQ(t.End().soloWinner, c.winner);
     }
@@ -164,7 +164,7 @@ TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
   // Team A bids 4 and takes 0: -40, which is not added to the player's total.
   t.SetRound({2, 1, 2, 1}, {0, 6, 0, 7});
   t.EndRound();
-  EXPECT_EQ(t.Trick().gameEnd, model::GameEnd::Lose);
+  EXPECT_EQ(model::Progress(t.engine).gameEnd, model::GameEnd::Lose);
   EXPECT_EQ(t.Prefs().GetScore(), 0);
   EXPECT_EQ(t.Prefs().GetWinStreakCount(), 3);
   EXPECT_EQ(t.Prefs().GetWinCount(), 0);

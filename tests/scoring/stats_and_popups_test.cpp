@@ -177,7 +177,7 @@ TEST(Victory, BurstsStartOncePerSceneAndTheOrnamentsSettle) {
   ResultsTable t;
   auto& fx = t.Effects();
   for (int game = 0; game < 2; ++game) {
-    t.Trick().gameEnd = model::GameEnd::None;
+    model::Progress(t.engine).gameEnd = model::GameEnd::None;
     t.Scores().teamAScore = 240;
     t.Scores().teamBScore = 0;
     t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
