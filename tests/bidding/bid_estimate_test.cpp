@@ -113,13 +113,15 @@ TEST(BiddingPredictionAlgorithm, EveryBranchWithItsDraws) {
   };
   for (const BidCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::uint64_t seed = bots_test::SeedFor(c.draws);
-    plat::Random random(seed);
-    bidding::BidEstimate estimate =
-        bidding::EstimateBid(BidEstimateInput{ParseCards(c.hand), c.seat}, random);
-    EXPECT_EQ(estimate.bid, c.bid) << model::HandToString(ParseCards(c.hand));
-    EXPECT_EQ(estimate.rule, c.rule);
-    EXPECT_TRUE(bots_test::ConsumedExactly(random, seed, c.draws)) << "wrong draws";
+    for (bots_test::DrawEnd end : bots_test::kBothEnds) {
+      SCOPED_TRACE(bots_test::ToString(end));
+      plat::ScriptedRandom random = bots_test::Scripted(c.draws, end);
+      bidding::BidEstimate estimate =
+          bidding::EstimateBid(BidEstimateInput{ParseCards(c.hand), c.seat}, random);
+      EXPECT_EQ(estimate.bid, c.bid) << model::HandToString(ParseCards(c.hand));
+      EXPECT_EQ(estimate.rule, c.rule);
+      EXPECT_TRUE(random.Finished()) << random.Fault();
+    }
   }
 }
 

@@ -58,13 +58,15 @@ void RunCases(const std::vector<PlayCase>& cases) {
   for (const PlayCase& c : cases) {
     SCOPED_TRACE(c.name);
     BotPlayInput input = MakeInput(c);
-    std::uint64_t seed = bots_test::SeedFor(c.draws);
-    plat::Random random(seed);
-    std::string card = bots::ChooseBotCard(input, random);
-    EXPECT_EQ(card, c.expected) << "hand " << model::HandToString(input.hand) << ", trick "
-                                << c.trick;
-    EXPECT_TRUE(bots_test::ConsumedExactly(random, seed, c.draws)) << "wrong draws";
-    EXPECT_TRUE(bots::IsLegalPlay(input, card));
+    for (bots_test::DrawEnd end : bots_test::kBothEnds) {
+      SCOPED_TRACE(bots_test::ToString(end));
+      plat::ScriptedRandom random = bots_test::Scripted(c.draws, end);
+      std::string card = bots::ChooseBotCard(input, random);
+      EXPECT_EQ(card, c.expected) << "hand " << model::HandToString(input.hand) << ", trick "
+                                  << c.trick;
+      EXPECT_TRUE(random.Finished()) << random.Fault();
+      EXPECT_TRUE(bots::IsLegalPlay(input, card));
+    }
   }
 }
 
