@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "services/ads_manager.h"
 #include "services/house_ad_network.h"
+#include "services/service_setup.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -124,6 +125,30 @@ TEST(HouseAdverts, TheAdvertStaysUpAcrossASceneLoad) {
   EXPECT_TRUE(t.Overlay()->Find(names::kClose)->Click());
   t.engine->Frame();
   EXPECT_EQ(t.Overlay(), nullptr);
+}
+
+TEST(HouseAdverts, TheRunnerClosesAShownAdvertAsSoonAsItsButtonWorks) {
+  HouseTable t(1);
+  EXPECT_FALSE(services::CloseShownAdvert(*t.engine)) << "nothing is shown";
+  t.engine->Advance(0.2);
+  Ads(*t.engine).Instance->ShowAd();
+  double shownAt = t.engine->Now();
+  while (!services::CloseShownAdvert(*t.engine))
+    t.engine->Frame();
+  EXPECT_NEAR(t.engine->Now() - shownAt, HouseAdNetwork::kCloseDelay, 0.02);
+  t.engine->Frame();
+  EXPECT_EQ(t.Overlay(), nullptr);
+}
+
+TEST(AdMode, ReadsHouseOrNone) {
+  services::AdMode mode = services::AdMode::House;
+  EXPECT_TRUE(services::ParseAdMode("none", mode));
+  EXPECT_EQ(mode, services::AdMode::None);
+  EXPECT_TRUE(services::ParseAdMode("house", mode));
+  EXPECT_EQ(mode, services::AdMode::House);
+  EXPECT_FALSE(services::ParseAdMode("House", mode));
+  EXPECT_FALSE(services::ParseAdMode("", mode));
+  EXPECT_EQ(mode, services::AdMode::House);
 }
 
 }  // namespace
