@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/instance.h"
@@ -17,6 +19,9 @@
 #include "profile/player_prefs.h"
 #include "scoring/result_events.h"
 #include "scoring/results_player.h"
+#include "services/ads_manager.h"
+#include "services/service_set.h"
+#include "services/service_setup.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_scene.h"
@@ -24,6 +29,10 @@
 #include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+
+#ifndef SPADES_ASSET_DIR
+#define SPADES_ASSET_DIR "assets"
+#endif
 
 namespace app {
 namespace {
@@ -39,6 +48,7 @@ struct Options {
   std::string difficulty = "relax";
   std::string events;
   bool noSkip = false;
+  services::AdMode ads = services::AdMode::None;
 };
 
 int Fail(const std::string& message) {
@@ -85,6 +95,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.difficulty = v;
     } else if (a == "--events") {
       o.events = v;
+    } else if (a == "--ads") {
+      if (!services::ParseAdMode(v, o.ads)) return "bad value for --ads: " + v;
     } else {
       return "unknown option " + a;
     }
@@ -131,7 +143,9 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
   runner.Open();
   loaded();
   scoring::ResultsPlayer results(engine, o.difficulty);
-  runner.AlsoAct([&results] { return results.Act(); });
+  // Every shown advert is closed by its button as soon as the button works.
+  runner.AlsoAct(
+      [&results, &engine] { return results.Act() || services::CloseShownAdvert(engine); });
   return runner.PlayUntil([&] { return gamesDone >= o.games; });
 }
 
@@ -162,6 +176,8 @@ int RunHeadless(const std::vector<std::string>& args) {
 
   plat::EngineConfig config;
   config.seed = o.seed;
+  // The house adverts are pictures of the game's art.
+  config.assetRoot = SPADES_ASSET_DIR;
   if (!o.dataDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
@@ -204,6 +220,25 @@ int RunHeadless(const std::vector<std::string>& args) {
     return std::string("{\"event\":\"") + kind + "\",\"game\":" + std::to_string(game) +
            ",\"round\":" + std::to_string(round);
   };
+  services::InstallHeadlessServices(*engine, o.ads);
+  // Each advert request is logged with the round that asked for it, once its outcome is known.
+  std::vector<std::string> adRequests;
+  // A game's last round end asks after the round count was reset for the next game.
+  long endedRound = 0;
+  scoring::Results(*engine).onAdRequest = [&] {
+    long asked = round;
+    if (round == 0) round = endedRound;
+    adRequests.push_back(head("ad"));
+    round = asked;
+  };
+  services::Ads(*engine).onShowResult = [&](std::string_view result) {
+    std::string line = adRequests.empty() ? head("ad") : adRequests.front();
+    if (!adRequests.empty()) adRequests.erase(adRequests.begin());
+    emit(line + ",\"result\":" + Quoted(std::string(result)) + "}");
+  };
+  services::Services(*engine).onReview = [&](std::string_view result) {
+    emit("{\"event\":\"review\",\"result\":" + Quoted(std::string(result)) + "}");
+  };
   auto& ev = table::Events(*engine);
   ev.onDeal = [&](int chosenPick, const std::array<std::vector<std::string>, 4>& hands) {
     if (table::Trick(*engine).endRoundCount == 0 && round == 0) {
@@ -238,7 +273,12 @@ int RunHeadless(const std::vector<std::string>& args) {
   auto result = table::HeadlessTable::Result::RoundOver;
   if (o.games > 0) {
     result = PlayGames(
-        *engine, o, [&] { applyRules(engine->Store()); }, [&] { round = 0; }, emit, game);
+        *engine, o, [&] { applyRules(engine->Store()); },
+        [&] {
+          endedRound = round;
+          round = 0;
+        },
+        emit, game);
   } else {
     table::HeadlessTable runner(*engine, !o.noSkip);
     runner.Open();
