@@ -69,6 +69,9 @@ HouseAdNetwork::HouseAdNetwork(plat::Engine& engine, std::string folder)
 
 HouseAdNetwork::~HouseAdNetwork() {
   engine_.Sequences().CancelOwner(this);
+  // An advert still up goes with its network, whose close button it calls; at the engine's
+  // end the persistent root has already taken it.
+  if (overlay_ && engine_.PersistentRoot()) overlay_->Destroy();
 }
 
 void HouseAdNetwork::Initialize(std::function<void(const AdInitializationStatus*)> done) {

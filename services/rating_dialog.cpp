@@ -22,6 +22,9 @@ RatingDialogService::RatingDialogService(plat::Engine& engine, std::string store
 
 RatingDialogService::~RatingDialogService() {
   engine_.Sequences().CancelOwner(this);
+  // The dialog's buttons call this service, so the dialog goes with it; at the engine's end the
+  // persistent root has already taken it.
+  if (dialog_ && engine_.PersistentRoot()) dialog_->Destroy();
 }
 
 plat::Async<ReviewRequest> RatingDialogService::RequestReviewFlow() {

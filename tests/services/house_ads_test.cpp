@@ -140,6 +140,16 @@ TEST(HouseAdverts, TheRunnerClosesAShownAdvertAsSoonAsItsButtonWorks) {
   EXPECT_EQ(t.Overlay(), nullptr);
 }
 
+TEST(HouseAdverts, AnAdvertUpGoesWithItsNetwork) {
+  HouseTable t(1);
+  t.engine->Advance(0.2);
+  Ads(*t.engine).Instance->ShowAd();
+  ASSERT_NE(t.Overlay(), nullptr);
+  services::UseAdNetwork(*t.engine, nullptr);
+  t.engine->Frame();
+  EXPECT_EQ(t.Overlay(), nullptr);
+}
+
 TEST(AdMode, ReadsHouseOrNone) {
   services::AdMode mode = services::AdMode::House;
   EXPECT_TRUE(services::ParseAdMode("none", mode));
