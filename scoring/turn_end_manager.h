@@ -3,8 +3,14 @@
 #include <array>
 #include <string>
 
+#include "model/game_settings.h"
 #include "platform/engine.h"
 #include "scoring/result_events.h"
+
+namespace services {
+class AdsManager;
+class ReviewController;
+}  // namespace services
 
 namespace scoring {
 
@@ -19,6 +25,11 @@ class TurnEndManager : public plat::Behaviour {
 
   // The seat index of the winner of a finished solo game.
   int soloWinner = -1;
+
+  // The adverts asked for at round ends and the review prompt after a good round; given by
+  // the scene.
+  services::AdsManager* ads = nullptr;
+  services::ReviewController* review = nullptr;
 
   // The popup, its backdrop and its background image.
   plat::Element* endTurnBlack = nullptr;
@@ -72,8 +83,8 @@ class TurnEndManager : public plat::Behaviour {
 
   // Opens the end-of-round popup when it is hidden, closes it when it is shown.
   plat::Task DeckEndPopup();
-  // The final button: may request an advert, closes the popup and goes on to the next round or
-  // the new-game popup.
+  // The final button: may request an advert, closes the popup and, at the end of a game, opens
+  // the new-game popup (the next deal after a round is wired to the button by the scene builder).
   void FinalButtonAction();
   // Fills the popup: statistics of the round, the layout, the game-end decision and the header.
   void DeckEndPopupContent();
@@ -97,7 +108,7 @@ class TurnEndManager : public plat::Behaviour {
   void ShowAvatar(int seat, plat::Element* avatar);
   void CalculateGameStateTeam();
   void CalculateGameStateSolo();
-  void RecordResult(const std::string& gameEnd, int localRoundScore);
+  void RecordResult(model::GameEnd gameEnd, int localRoundScore);
   void RoundTitleAnim();
 
   // The round scores of this round: teams A, B in a team game, seats A..D in a solo game.

@@ -1,7 +1,7 @@
 #include "services/review_controller.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 #include "services/service_set.h"
 
 namespace services {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "profile/player_prefs.h"
 #include "services/rating_dialog.h"
 #include "services/review_controller.h"
 #include "services/scripted_services.h"
