@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.
   bool useStore = !shot || !o.dataDir.empty();
-  config.setup = [&o, useStore](plat::Engine& engine) {
+  config.setup = [&o, useStore, shot](plat::Engine& engine) {
     if (useStore) {
       std::filesystem::path dir = DataDir(o);
       if (dir.empty()) {
@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
         OpenStore(engine, dir);
       }
     }
-    services::InstallDesktopServices(engine);
+    // A run that only draws a frame schedules no real reminders.
+    services::InstallDesktopServices(engine, shot ? services::DesktopReminders::Scripted
+                                                  : services::DesktopReminders::UserTimers);
     RegisterScenes(engine);
   };
   std::unique_ptr<SelfPlay> self;

@@ -16,7 +16,7 @@
 
 namespace services {
 
-void InstallDesktopServices(plat::Engine& engine) {
+void InstallDesktopServices(plat::Engine& engine, DesktopReminders reminders) {
   namespace settings = service_settings;
   UseAdNetwork(engine,
                std::make_unique<HouseAdNetwork>(engine, std::string(settings::kHouseAdFolder)));
@@ -24,6 +24,10 @@ void InstallDesktopServices(plat::Engine& engine) {
   set.analytics = std::make_unique<LocalAnalytics>(engine);
   set.social = std::make_unique<LocalSocial>(engine);
   set.review = std::make_unique<RatingDialogService>(engine, std::string(settings::kStoreAddress));
+  if (reminders == DesktopReminders::Scripted) {
+    set.notifications = std::make_unique<ScriptedNotificationService>();
+    return;
+  }
 
   UserTimerReminders::Config config;
   config.appName = std::string(settings::kAppName);

@@ -7,10 +7,14 @@
 
 namespace services {
 
+// Where the desktop program's reminders go: to the session's per-user timers, or to a scripted
+// schedule that touches nothing outside the program (for runs that only draw a frame).
+enum class DesktopReminders { UserTimers, Scripted };
+
 // Sets the desktop's own services: the house adverts, the rating dialog, the local analytics
 // and social services, and reminders as per-user timers (which report failure where the
-// session has no per-user service manager).
-void InstallDesktopServices(plat::Engine& engine);
+// session has no per-user service manager) or scripted ones.
+void InstallDesktopServices(plat::Engine& engine, DesktopReminders reminders);
 
 // Which advert network the headless runner uses: the house adverts, or none at all (every
 // load fails with "no network").
