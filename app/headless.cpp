@@ -20,8 +20,10 @@
 #include "scenes/game_scene.h"
 #include "scenes/headless_table.h"
 #include "scenes/results_player.h"
+#include "scenes/results_scene.h"
 #include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
+#include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
 #include "services/service_set.h"
 #include "services/service_setup.h"
@@ -147,6 +149,24 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
   runner.AlsoAct(
       [&results, &engine] { return results.Act() || services::CloseShownAdvert(engine); });
   return runner.PlayUntil([&] { return gamesDone >= o.games; });
+}
+
+// The last game's end asks for an advert too, from the second game on: its popup's button is
+// pressed once it takes input, and the run goes on until the request has its outcome (or, on a
+// table that never lets it, for at most a minute of play).
+void PressLastRoundEnd(plat::Engine& engine, const std::vector<std::string>& adRequests) {
+  if (!scoring::AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
+  plat::Scene* scene = engine.CurrentScene();
+  plat::Element* button = scene ? scene->Root()->Find(results_names::kFinalButton) : nullptr;
+  if (!button) return;
+  double until = engine.Now() + 60;
+  bool pressed = false;
+  while (engine.Now() < until) {
+    if (!pressed && button->ActiveInHierarchy() && button->Interactable())
+      pressed = button->Click();
+    if (pressed && adRequests.empty()) return;
+    engine.Frame();
+  }
 }
 
 // The exit status of a run that ended so, with its one line of explanation.
@@ -280,6 +300,7 @@ int RunHeadless(const std::vector<std::string>& args) {
           round = 0;
         },
         emit, game);
+    if (result == table::HeadlessTable::Result::RoundOver) PressLastRoundEnd(*engine, adRequests);
   } else {
     table::HeadlessTable runner(*engine, !o.noSkip);
     runner.Open();

@@ -44,10 +44,10 @@ TEST(HeadlessAdverts, EveryRoundEndFromTheSecondGameOnRequestsOneAdvert) {
         adverts.emplace_back(Field(line, "game"), Field(line, "round"));
       }
     }
-    // The run stops at the last game's end, before its popup's button asks for an advert.
+    // The last game's end asks too: the run presses its button before it finishes.
     std::vector<std::pair<long, long>> expected;
-    for (std::size_t i = 0; i + 1 < rounds.size(); ++i)
-      if (rounds[i].first >= 2) expected.push_back(rounds[i]);
+    for (const auto& r : rounds)
+      if (r.first >= 2) expected.push_back(r);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(adverts, expected);
   }
