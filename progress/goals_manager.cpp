@@ -25,6 +25,12 @@ GoalsManager::~GoalsManager() {
 
 void GoalsManager::Awake() {
   plat::SetInstance(GetEngine(), this);
+  plat::Random fork = GetEngine().Rng();
+  ownRandom_.Seed(fork.Next() ^ 0x9d2c5680a76b3e1fULL);
+}
+
+void GoalsManager::Start() {
+  CheckNewGoals();
 }
 
 void GoalsManager::Bind(const GoalsView& v, Peers p) {
@@ -59,7 +65,7 @@ void GoalsManager::CheckNewGoals() {
     prefs.SetGoalDay(today.day);
     std::string date = GoalDateText(today);
     engine.Store().SetString(kGoalDateKey, date);
-    auto drawn = DrawGoals(random ? *random : engine.Rng());
+    auto drawn = DrawGoals(random ? *random : ownRandom_);
     generalGoalList.assign(drawn.begin(), drawn.end());
     GoalRegistery();
     auto& s = profile::Stats(engine);

@@ -27,6 +27,8 @@ class GoalsManager : public plat::Behaviour {
   explicit GoalsManager(plat::Scene& scene);
   ~GoalsManager() override;
   void Awake() override;
+  // The daily check when the scene starts.
+  void Start() override;
 
   // The managers the goals call: the statistics (claims pay through it), the level (the popup's
   // level bar raises the level through it; without it the level rises silently) and the badges
@@ -45,7 +47,9 @@ class GoalsManager : public plat::Behaviour {
   std::vector<std::string> generalGoalList;
   // True from the drawing of new goals until the popup is next opened.
   bool newGoalCounter = false;
-  // The draws of new goals; the engine's random source unless the scene gives another.
+  // The draws of new goals. Unless the scene gives another source, the goals draw from a stream
+  // split off the program's random source when the scene wakes, without taking from it: the
+  // deals of a seed stay the same whenever midnight falls.
   plat::Random* random = nullptr;
 
   GoalsView view;
@@ -116,6 +120,7 @@ class GoalsManager : public plat::Behaviour {
   void SectionLook(bool daily);
   bool BadgeWaiting() const;
   Phase phase_ = Phase::Hidden;
+  plat::Random ownRandom_;
   plat::SequenceId closing_ = 0;
   plat::SequenceId setup_ = 0;
   char section_ = 0;
