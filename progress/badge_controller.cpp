@@ -1,9 +1,9 @@
 #include "progress/badge_controller.h"
 
+#include "presentation/popup_motion.h"
 #include "progress/badge_loops.h"
 #include "progress/badge_manager.h"
 #include "progress/goal_events.h"
-#include "presentation/popup_motion.h"
 
 namespace progress {
 
@@ -32,8 +32,7 @@ plat::Element* BadgeController::LockImage() const {
 void BadgeController::TapToUnlock() {
   if (unlocking_ || chosenType.empty()) return;
   BadgeStats stats = CurrentBadgeStats(manager_.GetEngine());
-  if (StateOfBadge(chosenType[0], chosenNo, stats, manager_.badgeList) != BadgeState::Ready)
-    return;
+  if (StateOfBadge(chosenType[0], chosenNo, stats, manager_.badgeList) != BadgeState::Ready) return;
   unlocking_ = true;
   if (tile) tile->SetInteractable(false);
   manager_.StartSequence(Unlock());

@@ -169,8 +169,8 @@ void BadgeManager::DeactiveBadge(BadgeController& tile) {
   presentation::SetShown(tile.tapTo, false);
   if (tile.tile) tile.tile->SetInteractable(false);
 
-  int statistic = BadgeStatistic(tile.chosenType.empty() ? '?' : tile.chosenType[0],
-                                 CurrentBadgeStats(engine));
+  int statistic =
+      BadgeStatistic(tile.chosenType.empty() ? '?' : tile.chosenType[0], CurrentBadgeStats(engine));
   LockedBar bar = LockedBarFor(statistic, tile.maxRate);
   if (tile.processTxt) tile.processTxt->SetText(bar.processTxt);
   if (!tile.filledBar) {

@@ -48,8 +48,7 @@ void GoalContainerManager::Fill(const std::string& state, const DailyCounts& cou
   if (f.fillFromZero || !f.tween) filledBar->SetFill(f.fillFromZero ? 0 : f.fillTo);
   if (!f.tween) return;
   auto fill = engine_.Tweens().Fill(filledBar, f.fillTo, 0.3f);
-  if (f.stateAfterTween)
-    fill->OnComplete([this, rowState] { ChangeButtonStates(rowState); });
+  if (f.stateAfterTween) fill->OnComplete([this, rowState] { ChangeButtonStates(rowState); });
 }
 
 }  // namespace progress

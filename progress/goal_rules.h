@@ -92,10 +92,10 @@ struct RowFill {
   bool known = false;  // false for a state outside its set: the row is left as it is
   std::string title;
   std::string subtitle;
-  std::string barText;     // counter "/" target, or target "/" target once reached
-  float fillTo = 0;        // the bar's fill at the end of its 0.3 s tween
+  std::string barText;        // counter "/" target, or target "/" target once reached
+  float fillTo = 0;           // the bar's fill at the end of its 0.3 s tween
   bool fillFromZero = false;  // the bar is set empty before its tween
-  bool tween = false;      // the bar tweens (else it is set to fillTo at once)
+  bool tween = false;         // the bar tweens (else it is set to fillTo at once)
   RowState state = RowState::InProgress;
   bool stateAfterTween = false;  // the row state is shown once the bar's tween completes
   bool skipShown = false;

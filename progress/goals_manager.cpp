@@ -39,7 +39,8 @@ void GoalsManager::Bind(const GoalsView& v, Peers p) {
   auto& engine = GetEngine();
   for (int slot = 0; slot < kSlotCount; ++slot) {
     goal[slot] = std::make_unique<GoalContainerManager>(engine, view.goal[slot]);
-    if (auto* skip = view.goal[slot].skipButton) skip->MakeButton([this, slot] { ChangeGoal(slot); });
+    if (auto* skip = view.goal[slot].skipButton)
+      skip->MakeButton([this, slot] { ChangeGoal(slot); });
     if (auto* claim = view.goal[slot].claimButton) {
       claim->MakeButton([this, slot] { ClaimGoal(slot); });
       claim->SetInteractable(false);

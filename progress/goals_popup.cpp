@@ -61,10 +61,9 @@ plat::Task GoalsManager::GoalsPopupToggle() {
   engine.Sequences().Cancel(setup_);
   setup_ = StartSequence(FirstSetup());
   StartSequence(PopupIconAnim());
-  presentation::PopupBounce(engine, popup, view.goalsBlack, {1.7f, 1.4f, 1.5f})
-      ->OnComplete([this] {
-        if (phase_ == Phase::Opening) phase_ = Phase::Open;
-      });
+  presentation::PopupBounce(engine, popup, view.goalsBlack, {1.7f, 1.4f, 1.5f})->OnComplete([this] {
+    if (phase_ == Phase::Opening) phase_ = Phase::Open;
+  });
 }
 
 plat::Task GoalsManager::ClosePopup() {

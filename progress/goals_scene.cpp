@@ -76,11 +76,11 @@ void BuildRow(Element* content, int slot, GoalRowView& row) {
   row.rewardTxt->SetTextColor(kGold);
 
   row.goalStateA = MakeElement(r, "GoalStateA", {212, -24}, {150, 60});
-  row.skipButton = Button(row.goalStateA, "SkipButton", {}, {140, 54}, "Images/UI/Button",
-                          "Skip", 24);
+  row.skipButton =
+      Button(row.goalStateA, "SkipButton", {}, {140, 54}, "Images/UI/Button", "Skip", 24);
   row.goalStateB = MakeElement(r, "GoalStateB", {212, -24}, {150, 60});
-  row.claimButton = Button(row.goalStateB, "ClaimButton", {}, {150, 58}, "Images/UI/ButtonGreen",
-                           "Claim", 26);
+  row.claimButton =
+      Button(row.goalStateB, "ClaimButton", {}, {150, 58}, "Images/UI/ButtonGreen", "Claim", 26);
   row.goalStateC = MakeElement(r, "GoalStateC", {212, -24}, {150, 60});
   MakeElement(row.goalStateC, "Tick", {-46, 0}, {50, 50}, "Images/Goals/Tick");
   MakeText(row.goalStateC, "Txt", {22, 2}, {100, 40}, "Done", 24, true)->SetTextColor(kGold);
@@ -131,8 +131,8 @@ Element* SectionButton(Element* popup, const std::string& name, Vec2 at, const s
 }  // namespace
 
 void BuildGoalsButton(Element* canvas, Vec2 at, GoalsView& view) {
-  Element* button = MakeElement(canvas, goals_names::kGoalsButton, at, {96, 96},
-                                "Images/UI/RoundButton");
+  Element* button =
+      MakeElement(canvas, goals_names::kGoalsButton, at, {96, 96}, "Images/UI/RoundButton");
   button->MakeButton({});
   MakeElement(button, "Icon", {0, 0}, {62, 62}, "Images/Goals/GoalsIcon");
   view.goalsButton = button;
@@ -140,7 +140,8 @@ void BuildGoalsButton(Element* canvas, Vec2 at, GoalsView& view) {
 }
 
 void BuildGoalsPopup(Element* canvas, GoalsView& v) {
-  Element* black = MakeElement(canvas, goals_names::kGoalsBlack, {}, {4000, 2000}, "Images/UI/Black");
+  Element* black =
+      MakeElement(canvas, goals_names::kGoalsBlack, {}, {4000, 2000}, "Images/UI/Black");
   black->SetImageAlpha(0.7f);
   // The dimmer swallows taps so the table under the open popup cannot be played.
   black->SetOnTouch([] {});
@@ -152,9 +153,11 @@ void BuildGoalsPopup(Element* canvas, GoalsView& v) {
   v.goalsPopup = popup;
   v.popupIcon = MakeElement(popup, "PopupIcon", {0, 318}, {110, 110}, "Images/Goals/GoalsIcon");
   v.popupTitle = MakeText(popup, "PopupTitle", {0, 258}, {420, 50}, "Daily Goals", 36, true);
-  v.closeButton = Button(popup, "CloseButton", {305, 290}, {64, 64}, "Images/UI/CloseButton", "", 0);
+  v.closeButton =
+      Button(popup, "CloseButton", {305, 290}, {64, 64}, "Images/UI/CloseButton", "", 0);
 
-  Element* calendar = MakeElement(popup, "Calendar", {-262, 232}, {84, 84}, "Images/Goals/Calendar");
+  Element* calendar =
+      MakeElement(popup, "Calendar", {-262, 232}, {84, 84}, "Images/Goals/Calendar");
   v.currentMonth = MakeText(calendar, "CurrentMonth", {0, 22}, {84, 30}, "", 20, true);
   v.currentDay = MakeText(calendar, "CurrentDay", {0, -12}, {84, 44}, "", 34, true);
   v.currentDay->SetTextColor({0.15f, 0.18f, 0.3f, 1});
@@ -167,13 +170,12 @@ void BuildGoalsPopup(Element* canvas, GoalsView& v) {
   Element* next = MakeElement(popup, "NextLevel", {212, 186}, {58, 58}, "Images/UI/RoundButton");
   v.nextLevel = MakeText(next, "Txt", {0, 2}, {58, 58}, "1", 26, true);
 
-  v.dailyButton = SectionButton(popup, "DailyButton", {-152, 124}, "Images/Goals/DailyIcon",
-                                "Daily Goals", v.dailyButtonImg, v.dailyButtonCover,
-                                v.dailyButtonTxt);
-  v.achievementButton =
-      SectionButton(popup, "AchievementButton", {152, 124}, "Images/Goals/AchievementIcon",
-                    "Achievements", v.achievementButtonImg, v.achievementButtonCover,
-                    v.achievementButtonTxt);
+  v.dailyButton =
+      SectionButton(popup, "DailyButton", {-152, 124}, "Images/Goals/DailyIcon", "Daily Goals",
+                    v.dailyButtonImg, v.dailyButtonCover, v.dailyButtonTxt);
+  v.achievementButton = SectionButton(
+      popup, "AchievementButton", {152, 124}, "Images/Goals/AchievementIcon", "Achievements",
+      v.achievementButtonImg, v.achievementButtonCover, v.achievementButtonTxt);
   v.dailyCounter = Marker(v.dailyButton, "DailyCounter", {135, 24}, 34);
   v.achievementCounter = Marker(v.achievementButton, "AchievementCounter", {135, 24}, 34);
 

@@ -25,7 +25,7 @@ struct GoalRowView {
 
 // The elements of one badge tile.
 struct BadgeTileView {
-  plat::Element* tile = nullptr;  // the tile's own image and its button
+  plat::Element* tile = nullptr;      // the tile's own image and its button
   plat::Element* lockIcon = nullptr;  // with a child "Icon"
   plat::Element* badgeContainer = nullptr;
   plat::Element* badgeIcon = nullptr;

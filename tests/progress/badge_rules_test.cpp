@@ -13,11 +13,20 @@ TEST(BadgeRules, EachBadgeHasItsThresholdAndTitle) {
     int threshold;
     const char* title;
   } cases[] = {
-      {'B', 1, 50, "50 Tricks"},  {'B', 2, 250, "250 Tricks"}, {'B', 3, 750, "750 Tricks"},
-      {'B', 4, 1500, "1500 Tricks"}, {'G', 1, 10, "10 Goals"}, {'G', 4, 100, "100 Goals"},
-      {'W', 1, 10, "10 Wins"},    {'W', 2, 25, "25 Wins"},     {'W', 3, 50, "50 Wins"},
-      {'N', 1, 10, "10 Nils"},    {'N', 4, 100, "100 Nils"},   {'X', 1, 0, ""},
-      {'B', 0, 0, ""},            {'B', 5, 0, ""},
+      {'B', 1, 50, "50 Tricks"},
+      {'B', 2, 250, "250 Tricks"},
+      {'B', 3, 750, "750 Tricks"},
+      {'B', 4, 1500, "1500 Tricks"},
+      {'G', 1, 10, "10 Goals"},
+      {'G', 4, 100, "100 Goals"},
+      {'W', 1, 10, "10 Wins"},
+      {'W', 2, 25, "25 Wins"},
+      {'W', 3, 50, "50 Wins"},
+      {'N', 1, 10, "10 Nils"},
+      {'N', 4, 100, "100 Nils"},
+      {'X', 1, 0, ""},
+      {'B', 0, 0, ""},
+      {'B', 5, 0, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BadgeThreshold(c.letter, c.number), c.threshold) << c.letter << c.number;

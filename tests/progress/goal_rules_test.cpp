@@ -17,8 +17,8 @@ struct GoalCase {
 
 TEST(GoalRules, EachSlotAndKindHasItsTargetAndTitle) {
   const GoalCase cases[] = {
-      {0, 0, 10, "Win 10 Bids,"},  {0, 1, 2, "Win 2 Nils,"},  {0, 2, 1, "Win 1 Game,"},
-      {1, 0, 50, "Win 50 Bids,"},  {1, 1, 6, "Win 6 Nils,"},  {1, 2, 3, "Win 3 Games,"},
+      {0, 0, 10, "Win 10 Bids,"},   {0, 1, 2, "Win 2 Nils,"},   {0, 2, 1, "Win 1 Game,"},
+      {1, 0, 50, "Win 50 Bids,"},   {1, 1, 6, "Win 6 Nils,"},   {1, 2, 3, "Win 3 Games,"},
       {2, 0, 100, "Win 100 Bids,"}, {2, 1, 12, "Win 12 Nils,"}, {2, 2, 5, "Win 5 Games,"},
   };
   for (const auto& c : cases) {
@@ -51,7 +51,7 @@ TEST(GoalRules, TheSkipCycleMovesOnlyUnclaimedGoals) {
   const std::pair<const char*, const char*> cases[] = {
       {"A00", "A10"}, {"A10", "A20"}, {"A20", "A00"}, {"B20", "B00"}, {"C00", "C10"},
       {"A01", "A01"}, {"B21", "B21"}, {"C11", "C11"},  // claimed goals stay
-      {"A30", "A30"}, {"A02", "A02"}, {"D00", "D00"}, {"A0", "A0"}, {"", ""},  // outside the set
+      {"A30", "A30"}, {"A02", "A02"}, {"D00", "D00"}, {"A0", "A0"},   {"", ""},  // outside the set
   };
   for (const auto& [from, to] : cases)
     EXPECT_EQ(SkipGoal(from), to) << from;
@@ -63,10 +63,10 @@ TEST(GoalRules, AGoalIsClaimableWhenUnclaimedAndReached) {
     DailyCounts counts;
     bool claimable;
   } cases[] = {
-      {"A00", {9, 0, 0}, false},   {"A00", {10, 0, 0}, true},  {"A00", {12, 0, 0}, true},
-      {"A01", {12, 0, 0}, false},  {"A10", {0, 1, 0}, false},  {"A10", {0, 2, 0}, true},
-      {"B20", {99, 99, 2}, false}, {"B20", {0, 0, 3}, true},   {"C00", {99, 0, 0}, false},
-      {"C00", {100, 0, 0}, true},  {"C10", {0, 12, 0}, true},  {"C21", {0, 0, 9}, false},
+      {"A00", {9, 0, 0}, false},       {"A00", {10, 0, 0}, true},       {"A00", {12, 0, 0}, true},
+      {"A01", {12, 0, 0}, false},      {"A10", {0, 1, 0}, false},       {"A10", {0, 2, 0}, true},
+      {"B20", {99, 99, 2}, false},     {"B20", {0, 0, 3}, true},        {"C00", {99, 0, 0}, false},
+      {"C00", {100, 0, 0}, true},      {"C10", {0, 12, 0}, true},       {"C21", {0, 0, 9}, false},
       {"C30", {999, 999, 999}, false}, {"C0x", {999, 999, 999}, false},
   };
   for (const auto& c : cases)
@@ -125,11 +125,11 @@ TEST(GoalRules, TheStoredListFillsOnlyTheSlotsItNames) {
   } cases[] = {
       {"A10,B00,C21", {"A10", "B00", "C21"}},
       {"C21,B00,A10", {"A10", "B00", "C21"}},
-      {"B20", {"A00", "B20", "C00"}},                // missing slots keep their state
-      {"A10,A20", {"A20", "B00", "C00"}},            // a later piece overrides
+      {"B20", {"A00", "B20", "C00"}},      // missing slots keep their state
+      {"A10,A20", {"A20", "B00", "C00"}},  // a later piece overrides
       {"", {"A00", "B00", "C00"}},
-      {"A90,B1x,C2,D10", {"A00", "B00", "C00"}},     // unknown kinds, claim digits, slots
-      {"A10, B20,C11", {"A10", "B00", "C11"}},       // a piece with a space is not a state
+      {"A90,B1x,C2,D10", {"A00", "B00", "C00"}},  // unknown kinds, claim digits, slots
+      {"A10, B20,C11", {"A10", "B00", "C11"}},    // a piece with a space is not a state
       {"A12,B03,C21", {"A00", "B00", "C21"}},
   };
   for (const auto& c : cases) {
@@ -186,7 +186,7 @@ TEST(GoalRules, TheDailyCheckComparesTheWholeDate) {
 }
 
 TEST(GoalRules, MonthsAreThreeCapitals) {
-  const std::pair<int, const char*> cases[] = {{1, "JAN"}, {5, "MAY"}, {9, "SEP"},
+  const std::pair<int, const char*> cases[] = {{1, "JAN"},  {5, "MAY"}, {9, "SEP"},
                                                {12, "DEC"}, {0, ""},    {13, ""}};
   for (const auto& [month, text] : cases)
     EXPECT_EQ(MonthText(month), text) << month;
