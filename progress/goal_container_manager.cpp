@@ -16,6 +16,7 @@ GoalContainerManager::GoalContainerManager(plat::Engine& engine, const GoalRowVi
       row(view.row),
       claimButton(view.claimButton),
       rewardTxt(view.rewardTxt),
+      kindIcon(view.kindIcon),
       engine_(engine) {}
 
 void GoalContainerManager::ChangeButtonStates(const std::string& chosenState) {
@@ -24,6 +25,7 @@ void GoalContainerManager::ChangeButtonStates(const std::string& chosenState) {
   presentation::SetShown(goalStateA, shown == 0);
   presentation::SetShown(goalStateB, shown == 1);
   presentation::SetShown(goalStateC, shown == 2);
+  if (row) row->SetSprite(shown == 2 ? "Images/Goals/GoalRowClaimed" : "Images/Goals/GoalRow");
   if (claimButton) claimButton->SetInteractable(shown == 1);
 }
 
@@ -34,7 +36,9 @@ void GoalContainerManager::Fill(const std::string& state, const DailyCounts& cou
   if (titleSubTxt) titleSubTxt->SetText(f.subtitle);
   if (barProcess) barProcess->SetText(f.barText);
   GoalState parsed;
-  if (rewardTxt && ParseGoalState(state, parsed)) rewardTxt->SetText(GoalRewardText(parsed.slot));
+  ParseGoalState(state, parsed);
+  if (rewardTxt) rewardTxt->SetText(GoalRewardText(parsed.slot));
+  if (kindIcon) kindIcon->SetSprite(GoalKindImage(parsed.kind));
   presentation::SetShown(skipButton, f.skipShown);
 
   std::string rowState = RowStateText(f.state);

@@ -25,6 +25,7 @@ class GoalContainerManager {
   plat::Element* row = nullptr;
   plat::Element* claimButton = nullptr;
   plat::Element* rewardTxt = nullptr;
+  plat::Element* kindIcon = nullptr;
 
   // Shows one of the three state elements: "0" in progress, "1" ready to claim, "2" claimed;
   // any other value changes nothing. The claim button can be pressed exactly while the row is

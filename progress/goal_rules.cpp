@@ -69,6 +69,11 @@ std::string GoalRewardText(int slot) {
   return ValidSlot(slot) ? "+" + std::to_string(kGoalRewards[slot]) : "";
 }
 
+std::string GoalKindImage(int kind) {
+  static const std::array<const char*, kKindCount> names{"KindBids", "KindNils", "KindWins"};
+  return ValidKind(kind) ? std::string("Images/Goals/") + names[kind] : "";
+}
+
 int DailyCounter(int kind, const DailyCounts& counts) {
   switch (kind) {
     case 0:

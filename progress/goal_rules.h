@@ -63,6 +63,8 @@ std::string GoalSubtitle(int slot);
 int GoalReward(int slot);
 // The text of a slot's reward on its row: "+60", "+150", "+300".
 std::string GoalRewardText(int slot);
+// The symbol of a kind: "Images/Goals/KindBids", "Images/Goals/KindNils", "Images/Goals/KindWins".
+std::string GoalKindImage(int kind);
 // Today's counter of a kind.
 int DailyCounter(int kind, const DailyCounts& counts);
 

@@ -17,24 +17,25 @@ using presentation::MakeElement;
 using presentation::MakeText;
 
 // The popup's layout in its own units; it rests at scale 1.5, so 20 units read as 30 on the
-// canvas.
-constexpr Vec2 kPopupSize{660, 640};
-constexpr Vec2 kViewSize{620, 420};
-constexpr float kViewY = -95;
-constexpr Vec2 kRowSize{600, 124};
-constexpr float kRowGap = 138;
-constexpr Vec2 kTileSize{148, 100};
-constexpr Vec2 kTileGap{154, 104};
+// canvas, and its 930 units of width fit a 4:3 screen.
+constexpr Vec2 kPopupSize{930, 626};
+constexpr Vec2 kViewSize{880, 400};
+constexpr float kViewY = -108;
+constexpr Vec2 kRowSize{860, 122};
+constexpr float kRowGap = 134;
+constexpr Vec2 kTileSize{210, 92};
+constexpr Vec2 kTileGap{218, 99};
 
 constexpr plat::Color kGold = {1.0f, 0.83f, 0.3f, 1};
 constexpr plat::Color kSoft = {0.86f, 0.9f, 1.0f, 1};
-constexpr plat::Color kMarkerRed = {0.93f, 0.22f, 0.25f, 1};
 
-Element* Bar(Element* parent, const std::string& name, Vec2 at, Vec2 size) {
-  Element* frame = MakeElement(parent, name + "Frame", at, size, "Images/UI/BarFrame");
-  Element* fill = MakeElement(frame, name, {}, {size.x - 8, size.y - 8}, "Images/UI/BarFill");
-  fill->SetFill(0);
-  return fill;
+Element* Bar(Element* parent, const std::string& name, Vec2 at, Vec2 size,
+             const std::string& back = "Images/Goals/BarBack",
+             const std::string& fill = "Images/Goals/BarFill") {
+  Element* frame = MakeElement(parent, name + "Frame", at, size, back);
+  Element* bar = MakeElement(frame, name, {}, {size.x - 6, size.y - 6}, fill);
+  bar->SetFill(0);
+  return bar;
 }
 
 Element* Button(Element* parent, const std::string& name, Vec2 at, Vec2 size,
@@ -47,8 +48,7 @@ Element* Button(Element* parent, const std::string& name, Vec2 at, Vec2 size,
 
 // A red marker with an exclamation mark, hidden until something waits.
 Element* Marker(Element* parent, const std::string& name, Vec2 at, float size) {
-  Element* m = MakeElement(parent, name, at, {size, size}, "Images/UI/WhiteCircle");
-  m->SetImageColor(kMarkerRed);
+  Element* m = MakeElement(parent, name, at, {size, size}, "Images/Goals/Counter");
   MakeText(m, "Txt", {0, 2}, {size, size}, "!", size * 0.7f, true);
   m->SetActive(false);
   return m;
@@ -64,26 +64,25 @@ void BuildRow(Element* content, int slot, GoalRowView& row) {
   std::string name = std::string("Goal") + SlotLetter(slot);
   Element* r = MakeElement(content, name, {0, y}, kRowSize, "Images/Goals/GoalRow");
   row.row = r;
-  MakeElement(r, "SlotBadge", {-252, 0}, {72, 72}, "Images/UI/WhiteCircle")
-      ->SetImageColor({0.16f, 0.28f, 0.55f, 1});
-  MakeText(r, "SlotTxt", {-252, 2}, {72, 72}, std::string(1, SlotLetter(slot)), 40, true);
-  row.titleTxt = Left(MakeText(r, "TitleTxt", {-40, 34}, {340, 36}, "", 28, true));
-  row.titleSubTxt = Left(MakeText(r, "TitleSubTxt", {-40, 4}, {340, 28}, "", 20));
+  row.kindIcon = MakeElement(r, "KindIcon", {-372, 0}, {84, 84}, "Images/Goals/KindBids");
+  row.titleTxt = Left(MakeText(r, "TitleTxt", {-110, 32}, {380, 38}, "", 28, true));
+  row.titleSubTxt = Left(MakeText(r, "TitleSubTxt", {-110, 2}, {380, 28}, "", 21));
   row.titleSubTxt->SetTextColor(kSoft);
-  row.filledBar = Bar(r, "FilledBar", {-40, -34}, {340, 32});
-  row.barProcess = MakeText(r, "BarProcess", {-40, -34}, {340, 32}, "0/0", 21, true);
-  row.rewardTxt = MakeText(r, "RewardTxt", {212, 32}, {150, 40}, GoalRewardText(slot), 30, true);
+  row.filledBar = Bar(r, "FilledBar", {-110, -34}, {380, 32});
+  row.barProcess = MakeText(r, "BarProcess", {-110, -33}, {380, 32}, "0/0", 22, true);
+  row.rewardTxt = MakeText(r, "RewardTxt", {190, 2}, {130, 48}, GoalRewardText(slot), 34, true);
   row.rewardTxt->SetTextColor(kGold);
 
-  row.goalStateA = MakeElement(r, "GoalStateA", {212, -24}, {150, 60});
+  constexpr Vec2 kStateAt{338, 0};
+  row.goalStateA = MakeElement(r, "GoalStateA", kStateAt, {170, 70});
   row.skipButton =
-      Button(row.goalStateA, "SkipButton", {}, {140, 54}, "Images/UI/Button", "Skip", 24);
-  row.goalStateB = MakeElement(r, "GoalStateB", {212, -24}, {150, 60});
+      Button(row.goalStateA, "SkipButton", {}, {150, 60}, "Images/Goals/SkipButton", "Skip", 26);
+  row.goalStateB = MakeElement(r, "GoalStateB", kStateAt, {170, 70});
   row.claimButton =
-      Button(row.goalStateB, "ClaimButton", {}, {150, 58}, "Images/UI/ButtonGreen", "Claim", 26);
-  row.goalStateC = MakeElement(r, "GoalStateC", {212, -24}, {150, 60});
-  MakeElement(row.goalStateC, "Tick", {-46, 0}, {50, 50}, "Images/Goals/Tick");
-  MakeText(row.goalStateC, "Txt", {22, 2}, {100, 40}, "Done", 24, true)->SetTextColor(kGold);
+      Button(row.goalStateB, "ClaimButton", {}, {164, 64}, "Images/Goals/ClaimButton", "Claim", 28);
+  row.goalStateC = MakeElement(r, "GoalStateC", kStateAt, {170, 70});
+  MakeElement(row.goalStateC, "Tick", {-48, 0}, {56, 56}, "Images/Goals/Tick");
+  MakeText(row.goalStateC, "Txt", {24, 2}, {110, 44}, "Done", 26, true)->SetTextColor(kGold);
   row.goalStateB->SetActive(false);
   row.goalStateC->SetActive(false);
 }
@@ -96,35 +95,36 @@ void BuildTile(Element* content, int section, int index, BadgeTileView& t) {
   Element* tile = MakeElement(content, "Badge" + BadgeCode(letter, number), at, kTileSize,
                               "Images/Goals/LockedTile");
   t.tile = tile;
-  t.highlight = MakeElement(tile, "Highlight", {-40, 14}, {96, 96}, "Images/Goals/Glow");
+  constexpr Vec2 kPicture{-62, 0};
+  t.highlight = MakeElement(tile, "Highlight", kPicture, {110, 110}, "Images/Goals/Glow");
   t.highlight->SetActive(false);
-  t.badgeContainer = MakeElement(tile, "BadgeContainer", {-40, 14}, {64, 64});
+  t.badgeContainer = MakeElement(tile, "BadgeContainer", kPicture, {72, 72});
   t.badgeIcon =
-      MakeElement(t.badgeContainer, "BadgeIcon", {}, {64, 64}, BadgeImage(letter, number));
+      MakeElement(t.badgeContainer, "BadgeIcon", {}, {72, 72}, BadgeImage(letter, number));
   t.badgeContainer->SetActive(false);
-  t.lockIcon = MakeElement(tile, "LockIcon", {-40, 14}, {60, 60}, "Images/UI/WhiteCircle");
-  t.lockIcon->SetImageColor({0.1f, 0.14f, 0.26f, 0.85f});
-  MakeElement(t.lockIcon, "Icon", {}, {44, 44}, "Images/Goals/Lock")
-      ->SetImageColor({0.75f, 0.78f, 0.85f, 0.6f});
-  t.titleTxt = MakeText(tile, "TitleTxt", {30, 24}, {84, 50}, BadgeTitle(letter, number), 20, true);
-  t.tapTo = MakeText(tile, "TapTo", {30, -6}, {84, 26}, "TAP!", 20, true);
-  t.tapTo->SetTextColor(kGold);
+  t.lockIcon = MakeElement(tile, "LockIcon", kPicture, {68, 68}, "Images/Goals/LockBase");
+  MakeElement(t.lockIcon, "Icon", {}, {44, 44}, "Images/Goals/LockIcon")
+      ->SetImageColor({1, 1, 1, 0.45f});
+  t.tapTo = MakeElement(tile, "TapTo", {-40, -24}, {40, 40}, "Images/Goals/TapHint");
   t.tapTo->SetActive(false);
-  t.filledBar = Bar(tile, "FilledBar", {0, -32}, {134, 28});
-  t.barCover = MakeElement(tile, "BarCover", {0, -32}, {134, 28}, "Images/UI/BarFrame");
-  t.barCover->SetImageAlpha(0.35f);
-  t.processTxt = MakeText(tile, "ProcessTxt", {0, -32}, {134, 28}, "", 20, true);
-  t.barTick = MakeElement(tile, "BarTick", {0, -32}, {34, 34}, "Images/Goals/Tick");
+  t.titleTxt =
+      MakeText(tile, "TitleTxt", {36, 20}, {128, 32}, BadgeTitle(letter, number), 21, true);
+  t.filledBar = Bar(tile, "FilledBar", {36, -18}, {124, 28}, "Images/Goals/BadgeBarBack",
+                    "Images/Goals/BadgeBarFill");
+  t.barCover = MakeElement(tile, "BarCover", {36, -18}, {124, 28}, "Images/Goals/BarCover");
+  t.processTxt = MakeText(tile, "ProcessTxt", {36, -17}, {124, 28}, "", 20, true);
+  t.barTick = MakeElement(tile, "BarTick", {36, -18}, {34, 34}, "Images/Goals/Tick");
   t.barTick->SetActive(false);
 }
 
 // A section button: its image, its cover behind and its text.
 Element* SectionButton(Element* popup, const std::string& name, Vec2 at, const std::string& icon,
                        const std::string& label, Element*& img, Element*& cover, Element*& txt) {
-  Element* b = Button(popup, name, at, {290, 64}, "Images/UI/Button", "", 0);
-  cover = MakeElement(b, "Cover", {}, {282, 56}, "Images/UI/White");
-  img = MakeElement(b, "Img", {-104, 0}, {46, 46}, icon);
-  txt = MakeText(b, "Txt", {26, 2}, {200, 48}, label, 26, true);
+  constexpr Vec2 kSize{340, 66};
+  Element* b = Button(popup, name, at, kSize, "Images/Goals/SectionButton", "", 0);
+  cover = MakeElement(b, "Cover", {}, kSize, "Images/Goals/SectionCover");
+  img = MakeElement(b, "Img", {-124, 0}, {48, 48}, icon);
+  txt = MakeText(b, "Txt", {24, 2}, {240, 50}, label, 28, true);
   return b;
 }
 
@@ -132,9 +132,8 @@ Element* SectionButton(Element* popup, const std::string& name, Vec2 at, const s
 
 void BuildGoalsButton(Element* canvas, Vec2 at, GoalsView& view) {
   Element* button =
-      MakeElement(canvas, goals_names::kGoalsButton, at, {96, 96}, "Images/UI/RoundButton");
+      MakeElement(canvas, goals_names::kGoalsButton, at, {96, 96}, "Images/Goals/GoalsButton");
   button->MakeButton({});
-  MakeElement(button, "Icon", {0, 0}, {62, 62}, "Images/Goals/GoalsIcon");
   view.goalsButton = button;
   view.goalsCounter = Marker(button, "GoalsCounter", {34, 34}, 40);
 }
@@ -148,36 +147,36 @@ void BuildGoalsPopup(Element* canvas, GoalsView& v) {
   black->SetActive(false);
   v.goalsBlack = black;
 
-  Element* popup = MakeElement(canvas, goals_names::kGoalsPopup, {0, 0}, kPopupSize,
-                               "Images/PopupStable/GeneralPopup");
+  Element* popup =
+      MakeElement(canvas, goals_names::kGoalsPopup, {0, 0}, kPopupSize, "Images/Goals/Popup");
   v.goalsPopup = popup;
-  v.popupIcon = MakeElement(popup, "PopupIcon", {0, 318}, {110, 110}, "Images/Goals/GoalsIcon");
-  v.popupTitle = MakeText(popup, "PopupTitle", {0, 258}, {420, 50}, "Daily Goals", 36, true);
+  v.popupIcon = MakeElement(popup, "PopupIcon", {0, 306}, {124, 124}, "Images/Goals/PopupIcon");
+  v.popupTitle = MakeText(popup, "PopupTitle", {0, 232}, {320, 50}, "Daily Goals", 36, true);
   v.closeButton =
-      Button(popup, "CloseButton", {305, 290}, {64, 64}, "Images/UI/CloseButton", "", 0);
+      Button(popup, "CloseButton", {436, 286}, {64, 64}, "Images/UI/CloseButton", "", 0);
 
   Element* calendar =
-      MakeElement(popup, "Calendar", {-262, 232}, {84, 84}, "Images/Goals/Calendar");
-  v.currentMonth = MakeText(calendar, "CurrentMonth", {0, 22}, {84, 30}, "", 20, true);
-  v.currentDay = MakeText(calendar, "CurrentDay", {0, -12}, {84, 44}, "", 34, true);
+      MakeElement(popup, "Calendar", {-392, 226}, {88, 88}, "Images/Goals/Calendar");
+  v.currentMonth = MakeText(calendar, "CurrentMonth", {0, 27}, {88, 30}, "", 20, true);
+  v.currentDay = MakeText(calendar, "CurrentDay", {0, -12}, {88, 48}, "", 36, true);
   v.currentDay->SetTextColor({0.15f, 0.18f, 0.3f, 1});
 
-  v.starIcon = MakeElement(popup, "StarIcon", {205, 232}, {58, 58}, "Images/Goals/Star");
-  v.starCountTxt = Left(MakeText(popup, "StarCountTxt", {275, 230}, {80, 44}, "0", 32, true));
+  v.starIcon = MakeElement(popup, "StarIcon", {-292, 226}, {60, 60}, "Images/Goals/Star");
+  v.starCountTxt = Left(MakeText(popup, "StarCountTxt", {-214, 224}, {90, 46}, "0", 34, true));
 
-  v.levelBar = Bar(popup, "LevelBar", {-10, 186}, {380, 34});
-  v.currentResult = MakeText(popup, "CurrentResult", {-10, 186}, {380, 34}, "0/100", 22, true);
-  Element* next = MakeElement(popup, "NextLevel", {212, 186}, {58, 58}, "Images/UI/RoundButton");
+  v.levelBar = Bar(popup, "LevelBar", {226, 226}, {270, 34});
+  v.currentResult = MakeText(popup, "CurrentResult", {226, 227}, {270, 34}, "0/100", 22, true);
+  Element* next = MakeElement(popup, "NextLevel", {392, 226}, {58, 58}, "Images/UI/RoundButton");
   v.nextLevel = MakeText(next, "Txt", {0, 2}, {58, 58}, "1", 26, true);
 
   v.dailyButton =
-      SectionButton(popup, "DailyButton", {-152, 124}, "Images/Goals/DailyIcon", "Daily Goals",
+      SectionButton(popup, "DailyButton", {-196, 150}, "Images/Goals/DailyIcon", "Daily Goals",
                     v.dailyButtonImg, v.dailyButtonCover, v.dailyButtonTxt);
   v.achievementButton = SectionButton(
-      popup, "AchievementButton", {152, 124}, "Images/Goals/AchievementIcon", "Achievements",
+      popup, "AchievementButton", {196, 150}, "Images/Goals/AchievementIcon", "Achievements",
       v.achievementButtonImg, v.achievementButtonCover, v.achievementButtonTxt);
-  v.dailyCounter = Marker(v.dailyButton, "DailyCounter", {135, 24}, 34);
-  v.achievementCounter = Marker(v.achievementButton, "AchievementCounter", {135, 24}, 34);
+  v.dailyCounter = Marker(v.dailyButton, "DailyCounter", {160, 26}, 36);
+  v.achievementCounter = Marker(v.achievementButton, "AchievementCounter", {160, 26}, 36);
 
   Element* view = MakeElement(popup, "MidMainContainer", {0, kViewY}, kViewSize);
   v.midMainContainer = view;

@@ -21,6 +21,7 @@ struct GoalRowView {
   plat::Element* skipButton = nullptr;
   plat::Element* claimButton = nullptr;
   plat::Element* rewardTxt = nullptr;  // "+60", "+150", "+300"
+  plat::Element* kindIcon = nullptr;   // the symbol of the goal's kind
 };
 
 // The elements of one badge tile.
