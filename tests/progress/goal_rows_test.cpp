@@ -288,3 +288,45 @@ TEST(GoalsPopup, APressWhileItMovesReversesIt) {
 
 }  // namespace
 }  // namespace goals_test
+
+namespace goals_test {
+namespace {
+
+TEST(GoalStore, SkipsAndClaimsReadBackOnTheNextSceneStartOfTheDay) {
+  GoalsTable t;
+  t.engine.Store().SetString("Goal Date", "2026-12-24");
+  t.Prefs().SetGoalDay(24);
+  t.StoreGoals("A00,B00,C20");
+  t.SetDaily(10, 0, 0);
+  t.Load();
+  t.Open();
+  ASSERT_TRUE(t.view.goal[0].claimButton->Click());
+  ASSERT_TRUE(t.view.goal[1].skipButton->Click());
+  t.Close();
+  t.Load();
+  EXPECT_EQ(t.Goals().goalState, (std::array<std::string, 3>{"A01", "B10", "C20"}));
+  EXPECT_EQ(t.Goals().generalGoalList, (std::vector<std::string>{"A01", "B10", "C20"}));
+  EXPECT_EQ(t.Stats().totalScore, 60);
+  EXPECT_EQ(t.Stats().goalCount, 1);
+  t.Open();
+  EXPECT_EQ(t.view.goal[0].goalStateC->ActiveSelf(), true);
+  EXPECT_EQ(t.view.goal[1].titleTxt->Text(), "Win 6 Nils,");
+  EXPECT_EQ(t.view.goal[2].barProcess->Text(), "0/5");
+}
+
+TEST(GoalStore, AListWithAMissingSlotKeepsThatSlotsGoal) {
+  GoalsTable t;
+  t.engine.Store().SetString("Goal Date", "2026-12-24");
+  t.StoreGoals("A21,C9x");
+  t.Load();
+  EXPECT_EQ(t.Goals().goalState, (std::array<std::string, 3>{"A21", "B00", "C00"}));
+  t.Open();
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_FALSE(t.view.goal[slot].titleTxt->Text().empty()) << slot;
+  // The next store writes the list whole again.
+  ASSERT_TRUE(t.view.goal[2].skipButton->Click());
+  EXPECT_EQ(t.Prefs().GetGoalList(), "A21,B00,C10");
+}
+
+}  // namespace
+}  // namespace goals_test
