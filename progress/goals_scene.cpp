@@ -20,11 +20,11 @@ using presentation::MakeText;
 // canvas, and its 930 units of width fit a 4:3 screen.
 constexpr Vec2 kPopupSize{930, 626};
 constexpr Vec2 kViewSize{880, 400};
-constexpr float kViewY = -108;
-constexpr Vec2 kRowSize{860, 122};
-constexpr float kRowGap = 134;
-constexpr Vec2 kTileSize{210, 92};
-constexpr Vec2 kTileGap{218, 99};
+constexpr float kViewY = -95;
+constexpr Vec2 kRowSize{860, 116};
+constexpr float kRowGap = 126;
+constexpr Vec2 kTileSize{210, 88};
+constexpr Vec2 kTileGap{218, 94};
 
 constexpr plat::Color kGold = {1.0f, 0.83f, 0.3f, 1};
 constexpr plat::Color kSoft = {0.86f, 0.9f, 1.0f, 1};
@@ -75,8 +75,10 @@ void BuildRow(Element* content, int slot, GoalRowView& row) {
 
   constexpr Vec2 kStateAt{338, 0};
   row.goalStateA = MakeElement(r, "GoalStateA", kStateAt, {170, 70});
+  MakeElement(row.goalStateA, "InProgress", {-44, 0}, {62, 62}, "Images/Goals/InProgress");
   row.skipButton =
-      Button(row.goalStateA, "SkipButton", {}, {150, 60}, "Images/Goals/SkipButton", "Skip", 26);
+      Button(row.goalStateA, "SkipButton", {44, 8}, {62, 62}, "Images/Goals/SkipButton", "", 0);
+  MakeText(row.skipButton, "Txt", {0, -42}, {90, 26}, "Skip", 20, true);
   row.goalStateB = MakeElement(r, "GoalStateB", kStateAt, {170, 70});
   row.claimButton =
       Button(row.goalStateB, "ClaimButton", {}, {164, 64}, "Images/Goals/ClaimButton", "Claim", 28);
@@ -108,7 +110,7 @@ void BuildTile(Element* content, int section, int index, BadgeTileView& t) {
   t.tapTo = MakeElement(tile, "TapTo", {-40, -24}, {40, 40}, "Images/Goals/TapHint");
   t.tapTo->SetActive(false);
   t.titleTxt =
-      MakeText(tile, "TitleTxt", {36, 20}, {128, 32}, BadgeTitle(letter, number), 21, true);
+      MakeText(tile, "TitleTxt", {36, 20}, {140, 32}, BadgeTitle(letter, number), 20, true);
   t.filledBar = Bar(tile, "FilledBar", {36, -18}, {124, 28}, "Images/Goals/BadgeBarBack",
                     "Images/Goals/BadgeBarFill");
   t.barCover = MakeElement(tile, "BarCover", {36, -18}, {124, 28}, "Images/Goals/BarCover");
@@ -150,8 +152,8 @@ void BuildGoalsPopup(Element* canvas, GoalsView& v) {
   Element* popup =
       MakeElement(canvas, goals_names::kGoalsPopup, {0, 0}, kPopupSize, "Images/Goals/Popup");
   v.goalsPopup = popup;
-  v.popupIcon = MakeElement(popup, "PopupIcon", {0, 306}, {124, 124}, "Images/Goals/PopupIcon");
-  v.popupTitle = MakeText(popup, "PopupTitle", {0, 232}, {320, 50}, "Daily Goals", 36, true);
+  v.popupIcon = MakeElement(popup, "PopupIcon", {0, 290}, {116, 116}, "Images/Goals/PopupIcon");
+  v.popupTitle = MakeText(popup, "PopupTitle", {-22, 228}, {340, 50}, "Daily Goals", 32, true);
   v.closeButton =
       Button(popup, "CloseButton", {436, 286}, {64, 64}, "Images/UI/CloseButton", "", 0);
 
@@ -161,12 +163,12 @@ void BuildGoalsPopup(Element* canvas, GoalsView& v) {
   v.currentDay = MakeText(calendar, "CurrentDay", {0, -12}, {88, 48}, "", 36, true);
   v.currentDay->SetTextColor({0.15f, 0.18f, 0.3f, 1});
 
-  v.starIcon = MakeElement(popup, "StarIcon", {-292, 226}, {60, 60}, "Images/Goals/Star");
-  v.starCountTxt = Left(MakeText(popup, "StarCountTxt", {-214, 224}, {90, 46}, "0", 34, true));
+  v.starIcon = MakeElement(popup, "StarIcon", {-300, 226}, {60, 60}, "Images/Goals/Star");
+  v.starCountTxt = Left(MakeText(popup, "StarCountTxt", {-222, 224}, {90, 46}, "0", 34, true));
 
-  v.levelBar = Bar(popup, "LevelBar", {226, 226}, {270, 34});
-  v.currentResult = MakeText(popup, "CurrentResult", {226, 227}, {270, 34}, "0/100", 22, true);
-  Element* next = MakeElement(popup, "NextLevel", {392, 226}, {58, 58}, "Images/UI/RoundButton");
+  v.levelBar = Bar(popup, "LevelBar", {264, 226}, {204, 34});
+  v.currentResult = MakeText(popup, "CurrentResult", {264, 227}, {204, 34}, "0/100", 22, true);
+  Element* next = MakeElement(popup, "NextLevel", {398, 226}, {56, 56}, "Images/UI/RoundButton");
   v.nextLevel = MakeText(next, "Txt", {0, 2}, {58, 58}, "1", 26, true);
 
   v.dailyButton =
