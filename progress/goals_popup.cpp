@@ -86,7 +86,8 @@ plat::Task GoalsManager::FirstSetup() {
   if (view.starCountTxt)
     view.starCountTxt->SetText(std::to_string(profile::Stats(GetEngine()).starCount));
   co_await plat::Wait{0.15};
-  DailySectionButton();
+  // A section chosen in the meantime stays.
+  if (section_ == 0) DailySectionButton();
   GoalPopupLevelCheck();
 }
 

@@ -330,3 +330,21 @@ TEST(GoalStore, AListWithAMissingSlotKeepsThatSlotsGoal) {
 
 }  // namespace
 }  // namespace goals_test
+
+namespace goals_test {
+namespace {
+
+TEST(GoalsPopup, ASectionChosenWhileItOpensStays) {
+  GoalsTable t;
+  t.Load();
+  ASSERT_TRUE(t.view.goalsButton->Click());
+  ASSERT_TRUE(t.view.achievementButton->Click());
+  t.Run(1.0);
+  EXPECT_EQ(t.Goals().SectionShowing(), 'A');
+  EXPECT_TRUE(t.view.midContentB->ActiveSelf());
+  EXPECT_FALSE(t.view.midContentA->ActiveSelf());
+  EXPECT_EQ(t.view.currentResult->Text(), "0/100");
+}
+
+}  // namespace
+}  // namespace goals_test
