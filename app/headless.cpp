@@ -1,4 +1,5 @@
 #include "app/headless.h"
+#include "app/goals_log.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "profile/player_prefs.h"
+#include "progress/goals_player.h"
 #include "scoring/result_events.h"
 #include "scoring/results_player.h"
 #include "table/deck_manager.h"
@@ -39,6 +41,11 @@ struct Options {
   std::string difficulty = "relax";
   std::string events;
   bool noSkip = false;
+  // The device's local date and time at the start, moving on with the virtual clock.
+  bool startGiven = false;
+  plat::LocalDateTime start;
+  // Seat A also claims the ready goals and unlocks the ready badges at every round end.
+  bool claim = false;
 };
 
 int Fail(const std::string& message) {
@@ -59,6 +66,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     if (a == "--headless") continue;
     if (a == "--no-skip") {
       o.noSkip = true;
+      continue;
+    }
+    if (a == "--claim") {
+      o.claim = true;
       continue;
     }
     if (i + 1 >= args.size()) return "option " + a + " needs a value";
@@ -85,6 +96,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.difficulty = v;
     } else if (a == "--events") {
       o.events = v;
+    } else if (a == "--start-time") {
+      if (!plat::ParseLocalDateTime(v, o.start))
+        return "bad value for --start-time (YYYY-MM-DDTHH:MM): " + v;
+      o.startGiven = true;
     } else {
       return "unknown option " + a;
     }
@@ -128,10 +143,23 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
     gameEnded();
   };
   table::HeadlessTable runner(engine, !o.noSkip);
+  progress::GoalsPlayer goals(engine);
+  if (o.claim) {
+    // The goals are visited at each round end, before its popup's button deals the next round.
+    auto& results = scoring::Results(engine);
+    results.onRound = [&goals, inner = results.onRound](const scoring::RoundReport& r) {
+      goals.Arm();
+      inner(r);
+    };
+  }
   runner.Open();
   loaded();
   scoring::ResultsPlayer results(engine, o.difficulty);
-  runner.AlsoAct([&results] { return results.Act(); });
+  runner.AlsoAct([&results, &goals] {
+    if (goals.Act()) return true;
+    if (goals.Busy()) return false;
+    return results.Act();
+  });
   return runner.PlayUntil([&] { return gamesDone >= o.games; });
 }
 
@@ -177,6 +205,10 @@ int RunHeadless(const std::vector<std::string>& args) {
     if (!events) return Fail("cannot write the event file " + o.events);
   }
   auto engine = std::make_unique<plat::Engine>(std::move(config));
+  if (o.startGiven) {
+    plat::Engine* e = engine.get();
+    engine->Clock().Follow(o.start, [e] { return e->Now(); });
+  }
   if (!o.dataDir.empty()) {
     engine->ReplaceStore(plat::SettingsStore::OpenFile(
         std::filesystem::path(o.dataDir) / "settings.db", &engine->Log()));
@@ -204,6 +236,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     return std::string("{\"event\":\"") + kind + "\",\"game\":" + std::to_string(game) +
            ",\"round\":" + std::to_string(round);
   };
+  if (events) LogGoalEvents(*engine, emit);
   auto& ev = table::Events(*engine);
   ev.onDeal = [&](int chosenPick, const std::array<std::vector<std::string>, 4>& hands) {
     if (table::Trick(*engine).endRoundCount == 0 && round == 0) {
