@@ -3,7 +3,7 @@
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "profile/game_stats_manager.h"
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 #include "progress/badge_loops.h"
 
 namespace progress {

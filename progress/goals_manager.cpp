@@ -3,19 +3,11 @@
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "profile/game_stats_manager.h"
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 #include "progress/badge_manager.h"
 #include "progress/goal_events.h"
 
 namespace progress {
-
-namespace {
-
-// The whole local date of the current goals, kept beside "Goal Day" (which holds only the day
-// of the month, as stored files expect).
-constexpr std::string_view kGoalDateKey = "Goal Date";
-
-}  // namespace
 
 GoalsManager::GoalsManager(plat::Scene& scene) : Behaviour(scene) {}
 
@@ -62,10 +54,10 @@ void GoalsManager::CheckNewGoals() {
   auto& engine = GetEngine();
   plat::LocalDateTime today = engine.Clock().Now();
   PlayerPrefs prefs(engine.Store());
-  if (IsNewGoalDay(engine.Store().GetString(kGoalDateKey), today)) {
+  if (IsNewGoalDay(prefs.GetGoalDate(), today)) {
     prefs.SetGoalDay(today.day);
     std::string date = GoalDateText(today);
-    engine.Store().SetString(kGoalDateKey, date);
+    prefs.SetGoalDate(date);
     auto drawn = DrawGoals(random ? *random : ownRandom_);
     generalGoalList.assign(drawn.begin(), drawn.end());
     GoalRegistery();

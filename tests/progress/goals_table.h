@@ -6,7 +6,7 @@
 #include "platform/instance.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 #include "progress/badge_manager.h"
 #include "progress/goals_manager.h"
 #include "progress/goals_view.h"
