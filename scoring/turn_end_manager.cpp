@@ -8,6 +8,7 @@
 #include "presentation/popup_motion.h"
 #include "presentation/result_sounds.h"
 #include "profile/game_stats_manager.h"
+#include "progress/goals_manager.h"
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
 #include "profile/stats_rules.h"
@@ -82,6 +83,8 @@ void TurnEndManager::KillAlNilStates() {
 
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
+  // What was earned after midnight counts for the new day.
+  if (goals) goals->CheckNewGoals();
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
