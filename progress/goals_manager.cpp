@@ -1,9 +1,9 @@
 #include "progress/goals_manager.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "profile/game_stats_manager.h"
-#include "model/player_prefs.h"
 #include "progress/badge_manager.h"
 #include "progress/goal_events.h"
 

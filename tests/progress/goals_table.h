@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
-#include "model/player_prefs.h"
 #include "progress/badge_manager.h"
 #include "progress/goals_manager.h"
 #include "progress/goals_view.h"
