@@ -348,3 +348,19 @@ TEST(GoalsPopup, ASectionChosenWhileItOpensStays) {
 
 }  // namespace
 }  // namespace goals_test
+
+namespace goals_test {
+namespace {
+
+TEST(GoalsPopup, ShowsItsFirstFrameOnTheFrameAfterThePress) {
+  GoalsTable t;
+  t.Load();
+  ASSERT_TRUE(t.view.goalsButton->Click());
+  t.engine.Frame();
+  EXPECT_TRUE(t.view.goalsPopup->ActiveInHierarchy());
+  EXPECT_TRUE(t.view.goalsBlack->ActiveInHierarchy());
+  EXPECT_GT(t.view.goalsPopup->LocalScale().x, 0.0f);
+}
+
+}  // namespace
+}  // namespace goals_test
