@@ -11,6 +11,11 @@ namespace progress {
 class GoalsManager;
 }  // namespace progress
 
+namespace services {
+class AdsManager;
+class ReviewController;
+}  // namespace services
+
 namespace scoring {
 
 // The end of a round: scores it into the game totals, shows the end-of-round popup, decides
@@ -26,6 +31,11 @@ class TurnEndManager : public plat::Behaviour {
   int soloWinner = -1;
   // The daily goals, checked for a new day before the round is counted into today's statistics.
   progress::GoalsManager* goals = nullptr;
+
+  // The adverts asked for at round ends and the review prompt after a good round; given by
+  // the scene.
+  services::AdsManager* ads = nullptr;
+  services::ReviewController* review = nullptr;
 
   // The popup, its backdrop and its background image.
   plat::Element* endTurnBlack = nullptr;
