@@ -30,6 +30,7 @@
 
 #include "presentation/scene_kit.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
 using namespace table;
@@ -147,7 +148,9 @@ void BuildGameScene(plat::Scene& scene) {
   auto& end = scene.AddManager<scoring::TurnEndManager>();
   end.ads = &ads;
   end.review = &review;
+  BuildGoalsButton(scene, canvas);
   BuildResultsElements(scene, canvas);
+  BuildGoalsSide(scene, canvas);
   // The first-start popup covers everything the table shows, the results side's buttons too.
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})

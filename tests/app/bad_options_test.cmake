@@ -15,6 +15,10 @@ set(cases
   "--screenshot x.png --press StatsButton@soon|--press"
   "--screenshot x.png --autoplay-stop 0|--autoplay-stop"
   "--screenshot x.png --autoplay-stop tie|--autoplay-stop"
+  "--headless --start-time 2026-12-30|--start-time"
+  "--headless --start-time 2026-02-30T10:00|--start-time"
+  "--headless --start-time 2026-12-30T24:00|--start-time"
+  "--headless --start-time|--start-time"
   "--screenshot x.png --show popup|--show"
   "--show advert|--show")
 foreach(case ${cases})

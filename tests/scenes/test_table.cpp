@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "scenes/goals_side.h"
+
 #include "table/game_sequences.h"
 #include "table/table_events.h"
 
@@ -36,15 +38,18 @@ void BuildBiddingSide(plat::Scene& scene) {
   BuildBiddingElements(scene, canvas);
 }
 
-void BuildResultsSide(plat::Scene& scene) {
+void BuildResultsSide(plat::Scene& scene, bool goals) {
   scene.AddManager<presentation::GeneralGameSettings>();
+  if (goals) BuildGoalsButton(scene, scene.Root());
   BuildResultsElements(scene, scene.Root());
+  if (goals) BuildGoalsSide(scene, scene.Root());
 }
 
 }  // namespace
 
 TestTable::TestTable(TableSetup setup) : engine(Config(setup)), setup_(setup) {
   if (setup_.silentLog) engine.Log().SetSink({});
+  if (setup_.now) engine.Clock().Fix(*setup_.now);
   if (setup_.gamesPlayed > 0) Prefs().SetGameCount(setup_.gamesPlayed);
   switch (setup_.parts) {
     case TableParts::Whole:
@@ -54,7 +59,8 @@ TestTable::TestTable(TableSetup setup) : engine(Config(setup)), setup_(setup) {
       engine.RegisterScene("Game", BuildBiddingSide);
       break;
     case TableParts::Results:
-      engine.RegisterScene("Game", BuildResultsSide);
+      engine.RegisterScene(
+          "Game", [goals = setup_.goals](plat::Scene& scene) { BuildResultsSide(scene, goals); });
       break;
   }
   if (setup_.load) Load();

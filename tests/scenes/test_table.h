@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "bidding/nil_manager.h"
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
@@ -60,6 +62,10 @@ struct TableSetup {
   bool silentLog = false;
   // False leaves the scene unloaded, so a test can hook the table's events first; then Load().
   bool load = true;
+  // The device clock fixed to a date and time, when given.
+  std::optional<plat::LocalDateTime> now = {};
+  // Results side only: with the goals button and the goals side of the table.
+  bool goals = false;
 };
 
 // The one table of the scene tests: an engine set up from a TableSetup, the chosen part of the
