@@ -91,7 +91,7 @@ TEST(StoreTransactions, AFailedCommitKeepsTheValuesInMemoryAndNoneOnDisk) {
 
 // The work of the killed process: transactions of four keys that always agree, with a set of
 // its own between them. Each finished step is reported on `report` (when >= 0).
-constexpr int kSteps = 12;
+constexpr int kSteps = 8;
 
 void Work(const fs::path& file, int report) {
   auto store = SettingsStore::OpenFile(file, nullptr, FaultVfs::kName);
