@@ -64,6 +64,7 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
 
 int Sync(sqlite3_file* f, int flags) {
   gCounts.syncs += 1;
+  if (gPlan.skipSyncs) return SQLITE_OK;
   return Real(f)->pMethods->xSync(Real(f), flags);
 }
 

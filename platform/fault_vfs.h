@@ -25,6 +25,9 @@ struct FaultPlan {
   // `tornWrites` is set, half of the write reaches the file before the call.
   std::function<void(int write)> beforeWrite;
   bool tornWrites = false;
+  // Syncs return at once without reaching the device: a killed process loses nothing that it
+  // wrote, so a kill test need not wait for the disk.
+  bool skipSyncs = false;
 };
 
 // What the layer has seen since the plan was last set.
