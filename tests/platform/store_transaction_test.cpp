@@ -145,6 +145,7 @@ TEST(StoreTransactions, AKillAtAnyWriteLeavesWholeTransactions) {
         ::close(fds[0]);
         FaultPlan p;
         p.tornWrites = torn;
+        p.skipSyncs = true;  // a killed process loses nothing it wrote, synced or not
         p.beforeWrite = [killAt](int n) {
           if (n == killAt) ::_exit(9);
         };
