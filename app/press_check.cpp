@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "presentation/launch_scene.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 namespace app {
 
