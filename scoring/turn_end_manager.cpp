@@ -82,6 +82,9 @@ void TurnEndManager::KillAlNilStates() {
 
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
+  // The statistics of the round's end, and of the game's when it ends here, are one event: they
+  // reach the store together when this step ends, or not at all.
+  plat::StoreTransaction event(engine.Store());
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
