@@ -171,7 +171,8 @@ plat::Task GameStatsManager::PopupContent() {
 
   auto& s = Stats(GetEngine());
   if (playerAvatar)
-    playerAvatar->SetSprite("Images/Avatars/" + PlayerPrefs(GetEngine().Store()).GetPlayerAvatar());
+    playerAvatar->SetSprite("Images/Avatars/" +
+                            ShownAvatar(PlayerPrefs(GetEngine().Store()).GetPlayerAvatar()));
   RateCalculator(winRateTxt, winRate, WinRate(s.winGeneral, s.gameCount));
   RateCalculator(bidRateTxt, bidRate, BidRate(s.winRound, s.bidCount));
   LevelCalculation();

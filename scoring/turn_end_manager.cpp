@@ -145,7 +145,8 @@ void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* n
 void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
   // The bots' avatars are the ones the scene gives their seats; the player's is the saved one.
   if (!avatar || seat != 0) return;
-  avatar->SetSprite("Images/Avatars/" + PlayerPrefs(GetEngine().Store()).GetPlayerAvatar());
+  avatar->SetSprite("Images/Avatars/" +
+                    ShownAvatar(PlayerPrefs(GetEngine().Store()).GetPlayerAvatar()));
 }
 
 void TurnEndManager::FillTeamLayout() {

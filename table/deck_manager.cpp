@@ -219,8 +219,8 @@ void DeckManager::DealPlayersCards() {
   auto& engine = GetEngine();
   auto& h = Hands(engine);
   PlayerPrefs prefs(engine.Store());
-  std::string style = prefs.GetCardStyle();
-  std::string back = "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
+  std::string style = ShownCardStyle(prefs.GetCardStyle());
+  std::string back = "Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back";
   plat::Vec2 origin = self ? self->Position() : plat::Vec2{};
   auto make = [&](const std::string& name) {
     plat::Element* e = cards->Clone(cardHolder);

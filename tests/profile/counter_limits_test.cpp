@@ -25,9 +25,18 @@ TEST(CountAfter, StopsAtThe32BitLimits) {
     int after;
   };
   const Case cases[] = {
-      {0, 1, 1},           {kMax - 1, 1, kMax},  {kMax, 1, kMax},       {kMax, 13, kMax},
-      {kMax - 5, 13, kMax}, {-3, 1, -2},         {kMin, 1, kMin + 1},   {kMin, -1, kMin},
-      {5, kMax, kMax},     {kMax, -1, kMax - 1}, {0, 1LL << 40, kMax},  {0, -(1LL << 62), kMin},
+      {0, 1, 1},
+      {kMax - 1, 1, kMax},
+      {kMax, 1, kMax},
+      {kMax, 13, kMax},
+      {kMax - 5, 13, kMax},
+      {-3, 1, -2},
+      {kMin, 1, kMin + 1},
+      {kMin, -1, kMin},
+      {5, kMax, kMax},
+      {kMax, -1, kMax - 1},
+      {0, 1LL << 40, kMax},
+      {0, -(1LL << 62), kMin},
   };
   for (const Case& c : cases)
     EXPECT_EQ(profile::CountAfter(c.count, c.add), c.after) << c.count << " + " << c.add;
@@ -70,8 +79,8 @@ TEST(CounterLimits, EveryCounterStopsAtTheLargestValue) {
 }
 
 TEST(LevelLimits, TheLevelRulesHoldForEveryStoredLevel) {
-  const int levels[] = {kMin, -1000000, -4, -3, -2, -1, 0, 1, 9266, 9267, 700000000, kMax - 1,
-                        kMax};
+  const int levels[] = {kMin, -1000000, -4,   -3,        -2,       -1,  0,
+                        1,    9266,     9267, 700000000, kMax - 1, kMax};
   const std::int64_t scores[] = {0, 1, 100, 2147483647};
   for (int level : levels) {
     EXPECT_GE(profile::CalculateLevelScore(level), -50) << level;
