@@ -94,7 +94,9 @@ class SettingsStore {
   std::function<void(const SettingsStore&)> onDegraded_;
 };
 
-// Groups the sets made during its lifetime into one transaction of the store.
+// Groups the sets made during its lifetime into one transaction of the store: the statistics of
+// one event reach the file together. Hold one only within a step, never across a wait of a timed
+// sequence, so each set is on disk when the step that made it returns.
 class StoreTransaction {
  public:
   explicit StoreTransaction(SettingsStore& store) : store_(store) { store_.Begin(); }
