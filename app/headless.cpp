@@ -11,8 +11,6 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/options.h"
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
