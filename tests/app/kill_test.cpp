@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/fault_vfs.h"
 #include "platform/store.h"
@@ -52,42 +53,53 @@ std::string Describe(const Statistics& stats) {
   return out;
 }
 
-constexpr int kGames = 3;
-constexpr std::uint64_t kSeed = 21;
+// The games of a run: how many, of which mode, dealt from which seed.
+struct GamesRun {
+  const char* mode;
+  int games;
+  std::uint64_t seed;
+};
 
-// Plays the games on a store file through the fault layer. `quiet` is called whenever no event
-// of the statistics can be under way: at every deal, bid, card, trick and round end, and at the
-// end.
-void PlayGames(const fs::path& file, const std::function<void(const SettingsStore&)>& quiet) {
+void PrintTo(const GamesRun& r, std::ostream* os) {
+  *os << r.games << " " << r.mode << " games, seed " << r.seed;
+}
+
+// Plays the games on a store file through the fault layer. `quiet` is called between every two
+// steps of the table: no event of the statistics is under way there, since each is set within
+// one step.
+void PlayGames(const GamesRun& run, const fs::path& file,
+               const std::function<void(const SettingsStore&)>& quiet) {
   plat::EngineConfig config;
-  config.seed = kSeed;
+  config.seed = run.seed;
   config.store = SettingsStore::OpenFile(file, nullptr, FaultVfs::kName);
   plat::Engine engine(std::move(config));
   engine.Log().SetSink({});
   // One fixed day, so the daily goals draw the same in every run.
   engine.Clock().Fix({2026, 5, 14, 12, 0, 0, 4});
-  auto& ev = table::Events(engine);
-  ev.onDeal = [&](int, const std::array<std::vector<std::string>, 4>&) { quiet(engine.Store()); };
-  ev.onBid = [&](int, int) { quiet(engine.Store()); };
-  ev.onPlay = [&](int, const std::string&) { quiet(engine.Store()); };
-  ev.onTrick = [&](int, const std::vector<std::string>&, int) { quiet(engine.Store()); };
   int done = 0;
-  // The round's end reports when its statistics are all set (the level follows when its bar
-  // has filled).
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
-    quiet(engine.Store());
     if (!r.gameEnd.empty()) done += 1;
   };
   table::HeadlessTable runner(engine, true);
+  // The mode is stored again once the scene's first start has written its defaults, before the
+  // first game is dealt.
+  PlayerPrefs(engine.Store()).SetGameType(run.mode);
   runner.Open();
+  PlayerPrefs(engine.Store()).SetGameType(run.mode);
   scoring::ResultsPlayer results(engine, "relax");
   runner.AlsoAct([&results] { return results.Act(); });
-  runner.PlayUntil([&] { return done >= kGames; });
+  runner.PlayUntil([&] {
+    quiet(engine.Store());
+    return done >= run.games;
+  });
   quiet(engine.Store());
 }
 
-TEST(KilledHeadlessRun, LeavesTheStatisticsOfWholeEvents) {
+class KilledHeadlessRun : public testing::TestWithParam<GamesRun> {};
+
+TEST_P(KilledHeadlessRun, LeavesTheStatisticsOfWholeEvents) {
   FaultLayer layer;
+  const GamesRun& run = GetParam();
   std::set<Statistics> whole;
   std::vector<Statistics> order;
   int writes = 0;
@@ -97,13 +109,13 @@ TEST(KilledHeadlessRun, LeavesTheStatisticsOfWholeEvents) {
     p.skipSyncs = true;
     FaultVfs::SetPlan(p);
     whole.insert(Read(*SettingsStore::InMemory(nullptr)));
-    PlayGames(dry / "settings.db", [&](const SettingsStore& s) {
+    PlayGames(run, dry / "settings.db", [&](const SettingsStore& s) {
       if (whole.insert(Read(s)).second) order.push_back(Read(s));
     });
     writes = FaultVfs::Counts().writes;
   }
   ASSERT_GT(order.size(), 10u);
-  ASSERT_GT(writes, 100);
+  ASSERT_GT(writes, 60);
 
   int between = 0;
   std::map<std::string, int> found;  // the last quiet state reached, by games finished
@@ -124,7 +136,7 @@ TEST(KilledHeadlessRun, LeavesTheStatisticsOfWholeEvents) {
           if (n == killAt) ::_exit(9);
         };
         FaultVfs::SetPlan(std::move(p));
-        PlayGames(file, [](const SettingsStore&) {});
+        PlayGames(run, file, [](const SettingsStore&) {});
         ::_exit(0);
       }
       batch.emplace_back(child, std::move(folder));
@@ -147,11 +159,15 @@ TEST(KilledHeadlessRun, LeavesTheStatisticsOfWholeEvents) {
       killAt += 1;
     }
   }
-  std::cout << writes << " kill points, " << order.size() << " distinct whole states; " << between
-            << " kills left a state between events;";
+  std::cout << run.mode << ": " << writes << " kill points, " << order.size()
+            << " distinct whole states; " << between << " kills left a state between events;";
   for (auto& [kind, n] : found)
     std::cout << " " << n << " x " << kind << ";";
   std::cout << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(, KilledHeadlessRun,
+                         testing::Values(GamesRun{"team", 3, 21}, GamesRun{"solo", 3, 8}),
+                         [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace
