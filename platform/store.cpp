@@ -155,7 +155,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file, Log
   auto store = std::unique_ptr<SettingsStore>(new SettingsStore(log));
   store->file_ = file;
   const std::string unreadable =
-      "Your saved progress cannot be opened right now; this session will not be saved.";
+      "Your saved progress cannot be opened right now; what you play now will not be kept.";
 
   // The error-code forms keep a folder we may not look into from throwing out of the start-up.
   std::error_code ec;
@@ -197,7 +197,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file, Log
     store->values_.clear();
     fs::path aside = MoveAside(file);
     const std::string notice =
-        "Your saved progress was damaged and has been set aside; this session will not be saved.";
+        "Your saved progress was damaged and has been set aside; what you play now will not be "
+        "kept.";
     if (!aside.empty())
       store->GiveUpFile(
           "Settings file " + file.string() + " is damaged; moved to " + aside.string() + kKept,
@@ -252,8 +253,7 @@ void SettingsStore::Set(std::string_view key, Value value) {
   std::string error;
   if (!Write(one, error))
     GiveUpFile("Settings file " + file_.string() + " cannot be written (" + error + ")" + kKept,
-               "Your progress can no longer be saved; this session is kept until you close "
-               "the game.");
+               "Your progress can no longer be saved; it is kept only until you close the game.");
 }
 
 void SettingsStore::Begin() {
@@ -269,8 +269,7 @@ void SettingsStore::Commit() {
   std::string error;
   if (!Write(values, error))
     GiveUpFile("Settings file " + file_.string() + " cannot be written (" + error + ")" + kKept,
-               "Your progress can no longer be saved; this session is kept until you close "
-               "the game.");
+               "Your progress can no longer be saved; it is kept only until you close the game.");
 }
 
 bool SettingsStore::Write(const Values& values, std::string& error) {
