@@ -24,6 +24,9 @@
 #include "scenes/results_player.h"
 #include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
+#include "services/ads_manager.h"
+#include "services/service_set.h"
+#include "services/service_setup.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -49,7 +52,11 @@ std::filesystem::path DataDir(const app::Options& o) {
 // presses the asked buttons once each when their moment has come and they take input.
 struct SelfPlay {
   SelfPlay(plat::Engine& engine, const app::Options& o)
-      : player(engine), results(engine, "relax"), presses(o.presses), autoplay(o.autoplay) {
+      : player(engine),
+        results(engine, "relax"),
+        presses(o.presses),
+        autoplay(o.autoplay),
+        show(o.show) {
     if (!o.autoplay || o.autoplayStop.empty()) return;
     // Self-play stops at the round end asked for, and its popup stays open.
     std::string stop = o.autoplayStop;
@@ -60,6 +67,7 @@ struct SelfPlay {
     };
   }
   void Act(plat::Engine& engine) {
+    ShowAsked(engine);
     if (autoplay) {
       player.Act();
       results.Act();
@@ -75,10 +83,22 @@ struct SelfPlay {
       }
     }
   }
+  // Puts up the asked advert or rating dialog once the table scene is there.
+  void ShowAsked(plat::Engine& engine) {
+    plat::Scene* scene = engine.CurrentScene();
+    if (show.empty() || !scene || scene->Name() != "Game") return;
+    if (show == "advert") {
+      if (auto* ads = services::Ads(engine).Instance) ads->ShowAd();
+    } else {
+      (void)services::Review(engine).LaunchReviewFlow({"rating-dialog"});
+    }
+    show.clear();
+  }
   table::SeatAPlayer player;
   scoring::ResultsPlayer results;
   std::vector<app::TimedPress> presses;
   bool autoplay;
+  std::string show;
   long roundEnds = 0;
 };
 
@@ -138,7 +158,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  config.setup = [useStore, dir, seed](plat::Engine& engine) {
+  config.setup = [useStore, dir, seed, shot](plat::Engine& engine) {
     // The seed goes to the log, so that any game can be played again with --seed.
     engine.Log().Info("seed " + std::to_string(seed));
     if (useStore) {
@@ -149,10 +169,13 @@ int main(int argc, char** argv) {
         app::OpenStoreWithNotice(engine, dir);
       }
     }
+    // A run that only draws a frame schedules no real reminders.
+    services::InstallDesktopServices(engine, shot ? services::DesktopReminders::Scripted
+                                                  : services::DesktopReminders::UserTimers);
     RegisterScenes(engine);
   };
   std::unique_ptr<SelfPlay> self;
-  if (o.autoplay || !o.presses.empty()) {
+  if (o.autoplay || !o.presses.empty() || !o.show.empty()) {
     config.afterFrame = [&self, &o](plat::Engine& engine) {
       if (!self) self = std::make_unique<SelfPlay>(engine, o);
       self->Act(engine);

@@ -52,6 +52,7 @@ const char* UsageText() {
          "  --autoplay              the program plays seat A before the screenshot\n"
          "  --autoplay-stop N|win|lose  stop self-play at that round end\n"
          "  --press PATH@SECONDS    press a button before the screenshot\n"
+         "  --show advert|rating    put up a house advert or the rating dialog for the screenshot\n"
          "  --help                  print this text\n"
          "\n"
          "headless:\n"
@@ -59,6 +60,7 @@ const char* UsageText() {
          "  --mode team|solo  --length 0|1  --turn-path clock|anticlock\n"
          "  --difficulty relax|competative\n"
          "  --events FILE           one JSON object per line for each event of play\n"
+         "  --ads house|none        the house adverts, or no advert network (default none)\n"
          "  --no-skip               run every frame\n";
 }
 
@@ -109,7 +111,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
-        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop") {
+        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
+        name == "--show") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -140,6 +143,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 "option --autoplay-stop needs a number of rounds, win or lose, not \"" + v + "\""};
       o.autoplay = true;
       o.autoplayStop = v;
+    } else if (name == "--show") {
+      if (v != "advert" && v != "rating")
+        return {std::nullopt, "option --show needs advert or rating, not \"" + v + "\""};
+      o.show = v;
     } else if (name == "--press") {
       auto sep = v.rfind('@');
       TimedPress press;
@@ -151,6 +158,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
     return {std::nullopt, "options --autoplay and --press need --screenshot"};
+  if (o.screenshot.empty() && !o.show.empty())
+    return {std::nullopt, "option --show needs --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
   return {o, ""};
 }

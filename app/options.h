@@ -32,6 +32,9 @@ struct Options {
   // at the first game ended with "win" or "lose"; empty: it never stops.
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
+  // What a screenshot's run puts up once the table is there: "advert" (a house advert) or
+  // "rating" (the rating dialog); empty: nothing.
+  std::string show;
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

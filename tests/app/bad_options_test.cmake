@@ -48,7 +48,10 @@ set(cases
   "--headless --events /dev/full|/dev/full"
   "--headless --events missing-folder/out.jsonl|missing-folder/out.jsonl"
   "--headless --games 2 stray|stray"
-  "--headless --mode duo|--mode")
+  "--headless --mode duo|--mode"
+
+  "--screenshot x.png --show popup|--show"
+  "--show advert|--show")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} line)
