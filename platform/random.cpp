@@ -1,5 +1,8 @@
 #include "platform/random.h"
 
+#include <sys/random.h>
+
+#include <random>
 #include <utility>
 
 namespace plat {
@@ -110,6 +113,13 @@ std::string ScriptedRandom::Fault() const {
 
 void ScriptedRandom::SetFault(std::string fault) {
   if (fault_.empty()) fault_ = std::move(fault);
+}
+
+std::uint64_t EntropySeed() {
+  std::uint64_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 }  // namespace plat

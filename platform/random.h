@@ -66,4 +66,7 @@ class ScriptedRandom final : public Random {
   std::string fault_;
 };
 
+// A seed drawn from the operating system's entropy, for a run that was given none.
+std::uint64_t EntropySeed();
+
 }  // namespace plat
