@@ -207,6 +207,7 @@ class PropertyTween final : public Tween {
     for (float v : to)
       to_[i++] = v;
   }
+  void SetMirroring(Mirroring m) { mirroring_ = m; }
   void SetValue(float from, std::function<void(float)> fn) {
     from_[0] = from;
     fn_ = std::move(fn);
@@ -232,6 +233,11 @@ class PropertyTween final : public Tween {
       case TweenProperty::ScaleX:
       case TweenProperty::ScaleY:
         Set2(from_, e->LocalScale());
+        if (mirroring_ == Mirroring::Keep) {
+          // A mirrored axis stays mirrored at its new size.
+          for (int i = 0; i < 2; ++i)
+            if (std::signbit(from_[i]) && to_[i] > 0) to_[i] = -to_[i];
+        }
         break;
       case TweenProperty::ImageColor:
       case TweenProperty::ImageAlpha:
@@ -323,6 +329,7 @@ class PropertyTween final : public Tween {
   }
 
   TweenProperty property_;
+  Mirroring mirroring_ = Mirroring::Keep;
   float from_[4] = {0, 0, 0, 0};
   float to_[4] = {0, 0, 0, 0};
   std::function<void(float)> fn_;
@@ -541,20 +548,26 @@ TweenRef TweenManager::RotateLocal(Element* e, float degrees, float duration) {
   return Add(Make(e, TweenProperty::LocalRotation, duration, {degrees}));
 }
 
-TweenRef TweenManager::Scale(Element* e, float scale, float duration) {
-  return Add(Make(e, TweenProperty::Scale, duration, {scale, scale}));
+TweenRef TweenManager::Scale(Element* e, float scale, float duration, Mirroring m) {
+  return Scale(e, Vec2{scale, scale}, duration, m);
 }
 
-TweenRef TweenManager::Scale(Element* e, Vec2 scale, float duration) {
-  return Add(Make(e, TweenProperty::Scale, duration, {scale.x, scale.y}));
+TweenRef TweenManager::Scale(Element* e, Vec2 scale, float duration, Mirroring m) {
+  auto t = MakeProperty(e, TweenProperty::Scale, duration, {scale.x, scale.y});
+  t->SetMirroring(m);
+  return Add(t);
 }
 
-TweenRef TweenManager::ScaleX(Element* e, float scale, float duration) {
-  return Add(Make(e, TweenProperty::ScaleX, duration, {scale, 0}));
+TweenRef TweenManager::ScaleX(Element* e, float scale, float duration, Mirroring m) {
+  auto t = MakeProperty(e, TweenProperty::ScaleX, duration, {scale, 0});
+  t->SetMirroring(m);
+  return Add(t);
 }
 
-TweenRef TweenManager::ScaleY(Element* e, float scale, float duration) {
-  return Add(Make(e, TweenProperty::ScaleY, duration, {0, scale}));
+TweenRef TweenManager::ScaleY(Element* e, float scale, float duration, Mirroring m) {
+  auto t = MakeProperty(e, TweenProperty::ScaleY, duration, {0, scale});
+  t->SetMirroring(m);
+  return Add(t);
 }
 
 TweenRef TweenManager::Color(Element* e, plat::Color color, float duration) {
