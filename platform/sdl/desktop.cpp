@@ -133,7 +133,7 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
       SDL_FreeSurface(d.surface);
     status = 1;
   } else {
-    WindowLoop loop(window, renderer, engine, started);
+    WindowLoop loop(window, renderer, engine, started, sound);
     for (DecodedImage& d : decoded)
       loop.Drawer().Adopt(d.path, d.surface);
     loop.Run();

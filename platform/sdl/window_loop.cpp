@@ -22,9 +22,10 @@ double SecondsBetween(std::chrono::steady_clock::time_point a,
 }  // namespace
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine,
-                       SteadyClock::time_point started)
+                       SteadyClock::time_point started, SdlAudio* audio)
     : window_(window),
       engine_(engine),
+      audio_(audio),
       renderer_(sdlRenderer, engine.Assets()),
       sdlRenderer_(sdlRenderer),
       started_(started) {}
@@ -145,6 +146,7 @@ void WindowLoop::Handle(const SDL_Event& e) {
       break;
     }
     default:
+      if (audio_) audio_->Handle(e);
       break;
   }
 }

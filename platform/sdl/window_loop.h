@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_audio.h"
 
 namespace plat::sdl {
 
@@ -15,7 +16,7 @@ namespace plat::sdl {
 class WindowLoop {
  public:
   WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine,
-             std::chrono::steady_clock::time_point started);
+             std::chrono::steady_clock::time_point started, SdlAudio* audio);
 
   Renderer& Drawer() { return renderer_; }
   // Runs until the window is closed.
@@ -36,6 +37,7 @@ class WindowLoop {
 
   SDL_Window* window_;
   Engine& engine_;
+  SdlAudio* audio_;
   Renderer renderer_;
   SDL_Renderer* sdlRenderer_;
   SteadyClock::time_point started_;
