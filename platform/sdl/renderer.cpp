@@ -132,6 +132,11 @@ void Renderer::DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, floa
                  std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), th};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // An opaque picture drawn upright and unfaded covers what is under it: copying is enough,
+    // and for a full-screen table it is the bulk of a frame's drawing.
+    bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+    bool cover = upright && c.a == 255 && opaque_.contains(texture);
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                       det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;
@@ -157,13 +162,37 @@ void Renderer::DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, floa
 
 void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
   if (!images_.contains(path)) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      images_.emplace(path, texture);
-    }
+    if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
   }
   SDL_FreeSurface(surface);
+}
+
+namespace {
+
+// Whether a picture has no see-through pixel at all.
+bool Opaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w && opaque; ++x)
+      opaque = (row[x] >> 24) == 0xff;
+  }
+  SDL_FreeSurface(argb);
+  return opaque;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::MakeImageTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (Opaque(surface)) opaque_.insert(texture);
+  return texture;
 }
 
 SDL_Texture* Renderer::ImageTexture(const std::string& path) {
@@ -173,8 +202,10 @@ SDL_Texture* Renderer::ImageTexture(const std::string& path) {
   // Resources logs a missing picture once; the placeholder shows it on screen.
   std::filesystem::path file = resources_.ImageFile(path);
   if (!file.empty()) {
-    texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+      texture = MakeImageTexture(s);
+      SDL_FreeSurface(s);
+    }
   }
   images_.emplace(path, texture);
   return texture;
@@ -208,16 +239,35 @@ TTF_Font* Renderer::Font(bool bold, int pixelSize) {
   if (!fonts_[i] && !fontFailed_[i]) {
     std::filesystem::path file = resources_.FontFile(bold);
     fonts_[i] = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    fontSize_[i] = pixelSize;
     if (!fonts_[i]) {
       fontFailed_[i] = true;
       SDL_Log("spades: no font for texts (%s)", file.empty() ? "not found" : TTF_GetError());
     }
   }
-  if (fonts_[i]) TTF_SetFontSize(fonts_[i], pixelSize);
+  if (fonts_[i] && fontSize_[i] != pixelSize) {
+    TTF_SetFontSize(fonts_[i], pixelSize);
+    fontSize_[i] = pixelSize;
+  }
   return fonts_[i];
 }
 
+std::size_t Renderer::TextKeyHash::operator()(const TextKey& k) const {
+  std::size_t h = std::hash<std::string_view>()(k.text);
+  for (int v : {k.pixelSize, k.wrapPixels, k.style})
+    h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
 const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize, int wrapPixels) {
+  // Found by what the element asks for: a text drawn again costs one lookup, without measuring.
+  TextKey key{part.text, pixelSize, wrapPixels,
+              (part.bold ? 1 : 0) | (static_cast<int>(part.align) << 1)};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = drawCount_;
+    return &it->second;
+  }
   TTF_Font* font = Font(part.bold, pixelSize);
   if (!font) return nullptr;
   // Lines wrap only when the text is wider than its element, so a short text never moves when
@@ -226,13 +276,6 @@ const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize,
   TTF_SizeUTF8(font, part.text.c_str(), &natural, &height);
   bool multiline = part.text.find('\n') != std::string::npos;
   int wrap = (natural > wrapPixels || multiline) ? wrapPixels : 0;
-  std::string key = std::to_string(pixelSize) + (part.bold ? "b" : "r") + std::to_string(wrap) +
-                    "|" + std::to_string(static_cast<int>(part.align)) + "|" + part.text;
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsed = drawCount_;
-    return &it->second;
-  }
   // Glyphs are rendered white and tinted when drawn, so colour and fade tweens reuse them.
   TTF_SetFontWrappedAlign(font, part.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : part.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -250,7 +293,8 @@ const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize,
   SDL_FreeSurface(s);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  return &texts_.emplace(std::move(key), t).first->second;
+  StoredTextKey stored{part.text, key.pixelSize, key.wrapPixels, key.style};
+  return &texts_.emplace(std::move(stored), t).first->second;
 }
 
 void Renderer::EvictStaleTexts() {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
@@ -36,6 +38,35 @@ class Renderer {
     int height = 0;
     std::uint64_t lastUsed = 0;
   };
+  // What a rendered text depends on. The map is searched with a key that borrows the element's
+  // text, so a frame that finds every text makes no copy and measures nothing.
+  struct TextKey {
+    std::string_view text;
+    int pixelSize = 0;
+    int wrapPixels = 0;
+    int style = 0;  // bold and alignment
+    bool operator==(const TextKey&) const = default;
+  };
+  struct StoredTextKey {
+    std::string text;
+    int pixelSize = 0;
+    int wrapPixels = 0;
+    int style = 0;
+    TextKey View() const { return {text, pixelSize, wrapPixels, style}; }
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const TextKey& k) const;
+    std::size_t operator()(const StoredTextKey& k) const { return (*this)(k.View()); }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    bool operator()(const StoredTextKey& a, const StoredTextKey& b) const {
+      return a.View() == b.View();
+    }
+    bool operator()(const TextKey& a, const StoredTextKey& b) const { return a == b.View(); }
+    bool operator()(const StoredTextKey& a, const TextKey& b) const { return a.View() == b; }
+  };
 
   void DrawElement(const Element& e, const CanvasView& view);
   void DrawImage(const Element& e, const Affine& world, const CanvasView& view);
@@ -45,6 +76,7 @@ class Renderer {
   void DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, float x1, float y0, float y1,
                 const Affine& world, const CanvasView& view, Color color);
   SDL_Texture* ImageTexture(const std::string& path);
+  SDL_Texture* MakeImageTexture(SDL_Surface* surface);
   SDL_Texture* Placeholder();
   TTF_Font* Font(bool bold, int pixelSize);
   const TextTexture* Text(const TextPart& part, int pixelSize, int wrapPixels);
@@ -53,10 +85,14 @@ class Renderer {
   SDL_Renderer* renderer_;
   Resources& resources_;
   std::unordered_map<std::string, SDL_Texture*> images_;  // null: the file is missing
-  std::unordered_map<std::string, TextTexture> texts_;
+  std::unordered_map<StoredTextKey, TextTexture, TextKeyHash, TextKeyEqual> texts_;
+  // Pictures without a single see-through pixel: drawn without blending while fully opaque.
+  std::unordered_set<SDL_Texture*> opaque_;
   SDL_Texture* placeholder_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};
+  int fontSize_[2] = {0,
+                      0};  // resizing a font empties its glyph cache, so it is done only on change
   std::uint64_t drawCount_ = 0;
 };
 
