@@ -58,13 +58,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
-        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop") {
+        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
+        name == "--frame-stats") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
     }
     if (name == "--data-dir") {
       o.dataDir = v;
+    } else if (name == "--frame-stats") {
+      o.frameStats = v;
     } else if (name == "--screenshot") {
       o.screenshot = v;
     } else if (name == "--assets") {
@@ -98,8 +101,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.presses.push_back(press);
     }
   }
-  if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
-    return {std::nullopt, "options --autoplay and --press need --screenshot"};
+  if (o.screenshot.empty() && !o.presses.empty())
+    return {std::nullopt, "option --press needs --screenshot"};
+  if (!o.screenshot.empty() && !o.frameStats.empty())
+    return {std::nullopt, "option --frame-stats needs a window, not --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
   return {o, ""};
 }

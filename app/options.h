@@ -24,13 +24,14 @@ struct Options {
   bool seedGiven = false;
   std::string assets;  // empty: the folder the build drew the art into
   bool headless = false;
-  // The program plays by itself before a screenshot: seat A as the headless runner plays it,
-  // and the buttons of the round end's popups.
+  // The program plays by itself, in a window or before a screenshot: seat A as the headless
+  // runner plays it, and the buttons of the round end's popups.
   bool autoplay = false;
   // Where self-play stops, leaving the end-of-round popup open: after that many round ends, or
   // at the first game ended with "win" or "lose"; empty: it never stops.
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
+  std::string frameStats;           // in a window: the file of per-frame costs; empty: none
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

@@ -86,6 +86,58 @@ std::vector<DecodedImage> DecodeImages(
   return images;
 }
 
+// Whether the machine has a graphics device that a driver can draw with. On Linux a GPU shows
+// itself as a DRM node; without one, OpenGL can only be Mesa's software rasteriser.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// Whether an OpenGL renderer draws through a software rasteriser after all.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  std::string name = info.name;
+  if (name.find("opengl") == std::string::npos) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  if (!text) return false;
+  std::string gl = reinterpret_cast<const char*>(text);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// The renderer of the window: the GPU's, or SDL's own software renderer where OpenGL could only
+// be emulated on the processor: that one draws the same frames for less time, fewer threads
+// and a third of the memory. A renderer named in SDL_RENDER_DRIVER is taken as asked.
+SDL_Renderer* CreateRenderer(SDL_Window* window, Log& log) {
+  bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && !HasGraphicsDevice()) {
+    log.Info("no graphics device: drawing with the software renderer");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer && !chosen && DrawsInSoftware(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    log.Info("OpenGL draws in software here: drawing with the software renderer");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  return renderer;
+}
+
 EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
   EngineConfig c;
   c.seed = config.seed;
@@ -121,10 +173,7 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
       "Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   SDL_Renderer* renderer = nullptr;
-  if (window) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  }
+  if (window) renderer = CreateRenderer(window, engine.Log());
   std::vector<DecodedImage> decoded = firstImages.get();
   int status = 0;
   if (!renderer) {
@@ -134,6 +183,9 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
     status = 1;
   } else {
     WindowLoop loop(window, renderer, engine, started, sound);
+    loop.SetAfterFrame(config.afterFrame);
+    if (!config.frameStats.empty() && !loop.WriteFrameStats(config.frameStats))
+      std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
     for (DecodedImage& d : decoded)
       loop.Drawer().Adopt(d.path, d.surface);
     loop.Run();

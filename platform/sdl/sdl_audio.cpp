@@ -110,8 +110,9 @@ void SdlAudio::Close() {
 
 void SdlAudio::PlayOneShot(std::string_view clip, float volume) {
   Audio::PlayOneShot(clip, volume);
+  if (!Open()) return;
   Mix_Chunk* chunk = Chunk(clip);
-  if (!chunk || !Open()) return;
+  if (!chunk) return;
   ++spell_;
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel >= 0)
@@ -150,8 +151,7 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
   // Resources logs a missing clip once; a clip that will not decode is logged here once. Clips
   // are decoded to the device's format, which is fixed, so they outlive a closed device.
   std::filesystem::path file = resources_ ? resources_->SoundFile(clip) : std::filesystem::path();
-  if (!file.empty() && !failed_) {
-    if (!Open()) return nullptr;
+  if (!file.empty()) {
     chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) SDL_Log("spades: cannot play %s: %s", file.c_str(), Mix_GetError());
   }

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_loop.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,6 +15,13 @@ namespace {
 // A frame that took longer than this (a stalled window, a suspended process) is counted as this
 // long, so an animation does not jump to its end.
 constexpr double kMaxFrameStep = 0.25;
+
+// The processor time of the whole process, every thread, in seconds.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double SecondsBetween(std::chrono::steady_clock::time_point a,
                       std::chrono::steady_clock::time_point b) {
@@ -29,6 +38,19 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
       renderer_(sdlRenderer, engine.Assets()),
       sdlRenderer_(sdlRenderer),
       started_(started) {}
+
+WindowLoop::~WindowLoop() {
+  if (stats_) std::fclose(stats_);
+}
+
+bool WindowLoop::WriteFrameStats(const std::filesystem::path& file) {
+  if (stats_) std::fclose(stats_);
+  stats_ = std::fopen(file.c_str(), "w");
+  if (!stats_) return false;
+  std::fputs("# game_ms present_ms process_cpu_ms\n", stats_);
+  statsCpu_ = ProcessSeconds();
+  return true;
+}
 
 void WindowLoop::Run() {
   lastFrame_ = SteadyClock::now();
@@ -47,7 +69,9 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
   double dt = SecondsBetween(lastFrame_, now);
   if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
   engine_.Frame(dt);
+  if (afterFrame_) afterFrame_(engine_);
   lastFrame_ = now;
+  if (stats_) frameGame_ += SecondsBetween(now, SteadyClock::now());
   // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
   nextFrame_ = std::max(nextFrame_ + FramePeriod(), now);
   if (engine_.Dirty()) Draw();
@@ -55,8 +79,18 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
 
 void WindowLoop::Draw() {
   engine_.ClearDirty();
+  SteadyClock::time_point drawStart = SteadyClock::now();
   renderer_.DrawFrame(engine_);
+  SteadyClock::time_point presentStart = SteadyClock::now();
   SDL_RenderPresent(sdlRenderer_);
+  if (stats_) {
+    double cpu = ProcessSeconds();
+    double game = frameGame_ + SecondsBetween(drawStart, presentStart);
+    std::fprintf(stats_, "%.3f %.3f %.3f\n", game * 1000,
+                 SecondsBetween(presentStart, SteadyClock::now()) * 1000, (cpu - statsCpu_) * 1000);
+    statsCpu_ = cpu;
+    frameGame_ = 0;
+  }
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
@@ -113,6 +147,7 @@ void WindowLoop::WaitForWork() {
 void WindowLoop::CatchUp() {
   SteadyClock::time_point now = SteadyClock::now();
   engine_.Frame(SecondsBetween(lastFrame_, now));
+  if (afterFrame_) afterFrame_(engine_);
   lastFrame_ = now;
   nextFrame_ = now + FramePeriod();
 }
