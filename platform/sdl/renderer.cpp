@@ -31,9 +31,14 @@ Color Multiply(Color a, Color b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+    : renderer_(renderer), resources_(resources) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    copies_ = std::make_unique<CopyCache>(renderer);
+}
 
 Renderer::~Renderer() {
+  copies_.reset();
   for (auto& [path, texture] : images_)
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [key, text] : texts_)
@@ -57,6 +62,7 @@ void Renderer::DrawFrame(Engine& engine) {
   if (Scene* scene = engine.CurrentScene()) DrawElement(*scene->Root(), view);
   DrawElement(*engine.PersistentRoot(), view);
   EvictStaleTexts();
+  if (copies_) copies_->EndFrame();
 }
 
 void Renderer::DrawElement(const Element& e, const CanvasView& view) {
@@ -87,7 +93,9 @@ void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView
       color = {1, 1, 1, color.a};
     }
   }
-  DrawQuad(texture, 0, fill, x0, x1, -size.y / 2, size.y / 2, world, view, color);
+  // Pictures of files live as long as the renderer, so their drawn copies may be kept.
+  DrawQuad(texture, 0, fill, x0, x1, -size.y / 2, size.y / 2, world, view, color,
+           texture != placeholder_);
 }
 
 void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView& view) {
@@ -112,7 +120,8 @@ void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView&
 }
 
 void Renderer::DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, float x1, float y0,
-                        float y1, const Affine& world, const CanvasView& view, Color color) {
+                        float y1, const Affine& world, const CanvasView& view, Color color,
+                        bool keep) {
   SDL_Color c = ToSdl(color);
   float k = view.PixelsPerUnit();
   float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
@@ -130,15 +139,16 @@ void Renderer::DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, floa
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), 0,
                  std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), th};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     // An opaque picture drawn upright and unfaded covers what is under it: copying is enough,
     // and for a full-screen table it is the bulk of a frame's drawing.
     bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
     bool cover = upright && c.a == 255 && opaque_.contains(texture);
+    SDL_RendererFlip flip = det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (keep && copies_ && copies_->Draw(texture, src, dst, angle, flip, c, cover)) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
     return;
   }
   // Plain rectangles and skewed pictures go through triangles.

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/copy_cache.h"
 
 namespace plat::sdl {
 
@@ -30,6 +32,8 @@ class Renderer {
   void Adopt(const std::string& path, SDL_Surface* surface);
   // The view of the canvas on the renderer's current output.
   CanvasView View() const;
+  // How many drawn copies of scaled or turned pictures are kept (software rendering only).
+  std::size_t KeptCopies() const { return copies_ ? copies_->Size() : 0; }
 
  private:
   struct TextTexture {
@@ -74,7 +78,7 @@ class Renderer {
   // Draws the local rectangle [x0,x1]x[y0,y1] of an element, textured with the part [u0,u1] of a
   // texture (or filled with the colour when texture is null).
   void DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, float x1, float y0, float y1,
-                const Affine& world, const CanvasView& view, Color color);
+                const Affine& world, const CanvasView& view, Color color, bool keep = false);
   SDL_Texture* ImageTexture(const std::string& path);
   SDL_Texture* MakeImageTexture(SDL_Surface* surface);
   SDL_Texture* Placeholder();
@@ -94,6 +98,8 @@ class Renderer {
   int fontSize_[2] = {0,
                       0};  // resizing a font empties its glyph cache, so it is done only on change
   std::uint64_t drawCount_ = 0;
+  // Pictures as drawn scaled or turned, kept where the renderer draws on the processor.
+  std::unique_ptr<CopyCache> copies_;
 };
 
 }  // namespace plat::sdl
