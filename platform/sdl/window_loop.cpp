@@ -47,7 +47,7 @@ bool WindowLoop::WriteFrameStats(const std::filesystem::path& file) {
   if (stats_) std::fclose(stats_);
   stats_ = std::fopen(file.c_str(), "w");
   if (!stats_) return false;
-  std::fputs("# game_ms present_ms process_cpu_ms\n", stats_);
+  std::fputs("# game_ms present_ms process_cpu_ms at_s\n", stats_);
   statsCpu_ = ProcessSeconds();
   return true;
 }
@@ -86,8 +86,10 @@ void WindowLoop::Draw() {
   if (stats_) {
     double cpu = ProcessSeconds();
     double game = frameGame_ + SecondsBetween(drawStart, presentStart);
-    std::fprintf(stats_, "%.3f %.3f %.3f\n", game * 1000,
-                 SecondsBetween(presentStart, SteadyClock::now()) * 1000, (cpu - statsCpu_) * 1000);
+    SteadyClock::time_point end = SteadyClock::now();
+    std::fprintf(stats_, "%.3f %.3f %.3f %.3f\n", game * 1000,
+                 SecondsBetween(presentStart, end) * 1000, (cpu - statsCpu_) * 1000,
+                 SecondsBetween(started_, end));
     statsCpu_ = cpu;
     frameGame_ = 0;
   }

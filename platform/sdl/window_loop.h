@@ -28,7 +28,8 @@ class WindowLoop {
   void SetAfterFrame(std::function<void(Engine&)> fn) { afterFrame_ = std::move(fn); }
   // Writes one line per drawn frame to a file: the milliseconds the game thread spent on the
   // frame (the engine's step and the drawing calls), the milliseconds of presenting it, and the
-  // milliseconds of processor time the whole process used since the previous drawn frame.
+  // milliseconds of processor time the whole process used since the previous drawn frame, and
+  // the seconds since the program started.
   bool WriteFrameStats(const std::filesystem::path& file);
   // Runs until the window is closed.
   void Run();
