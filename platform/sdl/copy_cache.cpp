@@ -26,14 +26,14 @@ CopyCache::~CopyCache() {
     SDL_DestroyTexture(copy.texture);
 }
 
-bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                     SDL_RendererFlip flip, SDL_Color colour, bool cover) {
+bool CopyCache::Locate(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                       double angle, SDL_RendererFlip flip, SDL_Color colour, Placed& out) const {
   // A picture copied at its own size and upright costs no more than its kept copy would.
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   int angle100 = static_cast<int>(std::lround(angle * 100));
-  int w16 = static_cast<int>(std::lround(dst.w * 16)),
-      h16 = static_cast<int>(std::lround(dst.h * 16));
+  int w16 = static_cast<int>(std::lround(dst.w * 16));
+  int h16 = static_cast<int>(std::lround(dst.h * 16));
   if (angle100 == 0 && w16 == src.w * 16 && h16 == th * 16) return false;
   // The bounding box of the turned picture, in whole pixels around the pixel of its centre.
   float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
@@ -47,8 +47,7 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   int x0 = std::max(corner.x, 0), y0 = std::max(corner.y, 0);
   int x1 = std::min(corner.x + w, outW), y1 = std::min(corner.y + h, outH);
-  // Wholly off the screen: there is nothing to draw.
-  if (x1 <= x0 || y1 <= y0) return true;
+  out.offscreen = x1 <= x0 || y1 <= y0;
   // A turned picture is kept whole and cut when its copy is drawn: SDL places a turned picture
   // that the screen's edge cuts up to a pixel off from an uncut one, so the copy is the uncut
   // one. An upright picture (a backdrop larger than the screen) is kept as the screen cuts it.
@@ -58,7 +57,8 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
     x1 = corner.x + w;
     y1 = corner.y + h;
   }
-  Key key{texture,
+  out.key =
+      Key{texture,
           src.x,
           src.w,
           w16,
@@ -73,17 +73,40 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
           y0 - corner.y,
           x1 - x0,
           y1 - y0};
-  auto it = copies_.find(key);
+  out.x = x0;
+  out.y = y0;
+  out.box = {w, h};
+  return true;
+}
+
+bool CopyCache::Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                      SDL_RendererFlip flip, SDL_Color colour) {
+  Placed placed;
+  if (!Locate(texture, src, dst, angle, flip, colour, placed)) return false;
+  if (placed.offscreen) return true;
+  auto it = copies_.find(placed.key);
+  if (it == copies_.end()) return false;
+  it->second.lastUsed = frame_;
+  return true;
+}
+
+bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                     SDL_RendererFlip flip, SDL_Color colour, bool cover) {
+  Placed placed;
+  if (!Locate(texture, src, dst, angle, flip, colour, placed)) return false;
+  // Wholly off the screen: there is nothing to draw.
+  if (placed.offscreen) return true;
+  auto it = copies_.find(placed.key);
   Copy* copy = it != copies_.end() ? &it->second : nullptr;
   if (!copy) {
-    bool again = seenBefore_.contains(key);
-    seen_.insert(key);
+    bool again = seenBefore_.contains(placed.key);
+    seen_.insert(placed.key);
     if (!again || pixels_ > kMaxPixels) return false;
-    copy = Make(key, texture, src, dst, angle, flip, colour, {w, h});
+    copy = Make(placed.key, texture, src, dst, angle, flip, colour, placed.box);
     if (!copy) return false;
   }
   copy->lastUsed = frame_;
-  SDL_Rect out{x0, y0, copy->width, copy->height};
+  SDL_Rect out{placed.x, placed.y, copy->width, copy->height};
   SDL_SetTextureBlendMode(copy->texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, copy->texture, nullptr, &out);
   return true;

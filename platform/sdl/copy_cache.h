@@ -27,6 +27,10 @@ class CopyCache {
   // picture must live as long as the cache.
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
             SDL_RendererFlip flip, SDL_Color colour, bool cover);
+  // Whether Draw would copy this drawing from a kept copy (or draw nothing, as it is off the
+  // screen); a kept copy counts as used this frame.
+  bool Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+             SDL_RendererFlip flip, SDL_Color colour);
   // Ends a frame: copies not drawn for a while are dropped.
   void EndFrame();
   std::size_t Size() const { return copies_.size(); }
@@ -53,6 +57,15 @@ class CopyCache {
     std::uint64_t lastUsed = 0;
   };
 
+  // Where a drawing's copy goes; false for a picture drawn upright at its own size.
+  struct Placed {
+    Key key;
+    int x = 0, y = 0;        // where the copy is drawn
+    bool offscreen = false;  // nothing of it shows
+    SDL_Point box{0, 0};     // the size of the turned picture's bounding box
+  };
+  bool Locate(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+              SDL_RendererFlip flip, SDL_Color colour, Placed& out) const;
   Copy* Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
              double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box);
 

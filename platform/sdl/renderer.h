@@ -9,10 +9,12 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/copy_cache.h"
+#include "platform/sdl/draw_list.h"
 
 namespace plat::sdl {
 
@@ -26,8 +28,16 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the output and draws the whole tree at the renderer's real output size.
+  // Draws the whole tree at the renderer's real output size: on a cleared output, or, with
+  // partial redraws, only over the part of the output in which this frame differs from the last.
   void DrawFrame(Engine& engine);
+  // Redraws only what changed from one frame to the next. The output must keep its pixels
+  // between frames, as a window's surface drawn in software does.
+  void SetPartialRedraw(bool on) { partial_ = on; }
+  // The next frame is drawn whole (the output lost its pixels).
+  void RedrawAll() { redrawAll_ = true; }
+  // The part of the output the last frame drew over; empty when nothing changed.
+  SDL_Rect LastDrawnArea() const { return lastArea_; }
   // Takes a picture decoded elsewhere for a resource path (and frees the surface).
   void Adopt(const std::string& path, SDL_Surface* surface);
   // The view of the canvas on the renderer's current output.
@@ -75,10 +85,27 @@ class Renderer {
   void DrawElement(const Element& e, const CanvasView& view);
   void DrawImage(const Element& e, const Affine& world, const CanvasView& view);
   void DrawText(const Element& e, const Affine& world, const CanvasView& view);
-  // Draws the local rectangle [x0,x1]x[y0,y1] of an element, textured with the part [u0,u1] of a
-  // texture (or filled with the colour when texture is null).
-  void DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, float x1, float y0, float y1,
-                const Affine& world, const CanvasView& view, Color color, bool keep = false);
+  // Adds the drawing of the local rectangle [x0,x1]x[y0,y1] of an element, textured with the part
+  // [u0,u1] of a texture (or filled with the colour when texture is null), to the frame's list.
+  void Record(SDL_Texture* texture, std::size_t content, float u0, float u1, float x0, float x1,
+              float y0, float y1, const Affine& world, const CanvasView& view, Color color,
+              bool keep);
+  // How an upright or turned (unskewed) picture is drawn.
+  struct Placement {
+    SDL_Rect src;
+    SDL_FRect dst;
+    double angle;
+    SDL_RendererFlip flip;
+    SDL_Color colour;
+    bool cover;  // opaque, upright and unfaded: copied without blending
+  };
+  bool Place(const DrawOp& op, const CanvasView& view, Placement& out) const;
+  void Issue(const DrawOp& op, const CanvasView& view);
+  // Whether an op drawn with the output cut to a rectangle gives the same pixels inside it as
+  // when drawn whole.
+  bool CutsCleanly(const DrawOp& op, const CanvasView& view);
+  // The part of the output to draw over this frame, from the last frame's drawings.
+  SDL_Rect AreaToDraw(const CanvasView& view);
   SDL_Texture* ImageTexture(const std::string& path);
   SDL_Texture* MakeImageTexture(SDL_Surface* surface);
   SDL_Texture* Placeholder();
@@ -98,6 +125,11 @@ class Renderer {
   int fontSize_[2] = {0,
                       0};  // resizing a font empties its glyph cache, so it is done only on change
   std::uint64_t drawCount_ = 0;
+  std::vector<DrawOp> ops_, lastOps_;  // this frame's drawings and the last frame's
+  bool partial_ = false;
+  bool redrawAll_ = true;
+  CanvasView lastView_{0, 0};
+  SDL_Rect lastArea_{0, 0, 0, 0};
   // Pictures as drawn scaled or turned, kept where the renderer draws on the processor.
   std::unique_ptr<CopyCache> copies_;
 };

@@ -37,7 +37,13 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
       audio_(audio),
       renderer_(sdlRenderer, engine.Assets()),
       sdlRenderer_(sdlRenderer),
-      started_(started) {}
+      started_(started) {
+  // A window drawn in software keeps its pixels from one frame to the next, so only what
+  // changed is drawn again; a graphics card redraws the whole frame for less.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    renderer_.SetPartialRedraw(true);
+}
 
 WindowLoop::~WindowLoop() {
   if (stats_) std::fclose(stats_);
@@ -163,8 +169,10 @@ void WindowLoop::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESIZED)
         Resize();
-      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        renderer_.RedrawAll();
         engine_.MarkDirty();
+      }
       WakeNow();
       break;
     // A tap is a press and a release on the same element, as buttons of a UI expect. Touches
@@ -206,6 +214,7 @@ void WindowLoop::Press(Vec2 windowPoint, bool down) {
 }
 
 void WindowLoop::Resize() {
+  renderer_.RedrawAll();
   engine_.SetScreenSize(renderer_.View().CanvasSize());
   engine_.MarkDirty();
 }

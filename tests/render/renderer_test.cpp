@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/engine.h"
@@ -154,6 +155,68 @@ TEST_F(RendererTest, AKeptCopyHoldsTheTintAndOpacityItWasDrawnWith) {
     EXPECT_LE(d.largest, 24) << "opacity " << i;
     if (i > 0) EXPECT_GT(Compare(kept[i - 1], kept[i]).pixels, 10000) << "opacity " << i;
   }
+}
+
+// Two renderers draw the same frames, one redrawing only what changed over its last frame, the
+// other every frame whole: after each change they show the same picture, and the first draws
+// over a small part of the screen only.
+TEST_F(RendererTest, APartialRedrawShowsWhatAWholeOneShows) {
+  BuildTable();
+  SDL_Surface* wholeSurface =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
+  auto whole = std::make_unique<Renderer>(wholeSdl, engine->Assets());
+  drawer->SetPartialRedraw(true);
+  auto both = [&] {
+    std::vector<Uint32> partial = Draw();
+    whole->DrawFrame(*engine);
+    SDL_RenderPresent(wholeSdl);
+    auto* p = static_cast<const Uint32*>(wholeSurface->pixels);
+    return Compare(partial, {p, p + wholeSurface->h * wholeSurface->pitch / 4});
+  };
+  for (int i = 0; i < 3; ++i)
+    both();
+  const long screen = static_cast<long>(kWidth) * kHeight;
+  auto area = [&] {
+    SDL_Rect r = drawer->LastDrawnArea();
+    return static_cast<long>(r.w) * r.h;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  Element* back = root->Find("Back");
+  Element* face = root->Find("Face");
+  Element* label = root->Find("Label");
+  // The first changes redraw the whole screen, until the pictures that every change cuts (the
+  // scaled dimmer) have been drawn on two frames running and are kept.
+  for (const char* text : {"Round 1.", "Round 1"}) {
+    label->SetText(text);
+    EXPECT_LE(both().pixels, 50) << text;
+  }
+  const Step steps[] = {
+      {"a back moves and turns",
+       [&] {
+         back->SetLocalPosition(back->LocalPosition() + Vec2{40, -25});
+         back->SetLocalRotation(back->LocalRotation() + 7);
+       }},
+      {"the same back stays", [] {}},
+      {"the face fades", [&] { face->SetImageAlpha(0.3f); }},
+      {"the label changes", [&] { label->SetText("Round 2"); }},
+      {"the face goes", [&] { face->SetActive(false); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Difference d = both();
+    EXPECT_LE(d.pixels, 50) << step.what << ", largest difference " << d.largest;
+    EXPECT_LT(area(), screen / 8) << step.what;
+  }
+  // Nothing changed: nothing is drawn over.
+  both();
+  EXPECT_EQ(area(), 0);
+  whole.reset();
+  SDL_DestroyRenderer(wholeSdl);
+  SDL_FreeSurface(wholeSurface);
 }
 
 }  // namespace
