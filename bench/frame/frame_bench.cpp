@@ -89,6 +89,30 @@ void BM_Frame(benchmark::State& state, Moment moment) {
   }
 }
 
+// A frame in which one card of a hand moves and nothing else does, drawn as the window draws in
+// software: only the part of the screen the card left and entered is drawn again.
+void BM_FrameOneCardMoves(benchmark::State& state) {
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), Moment::MidTrick);
+  t.drawer->SetPartialRedraw(true);
+  plat::Element* hand = t.engine->CurrentScene()->Root()->Find("PlayerC");
+  plat::Element* card = hand && hand->ChildCount() > 0 ? hand->Child(0) : nullptr;
+  if (!card) {
+    state.SkipWithError("no card in seat C's hand");
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    t.drawer->DrawFrame(*t.engine);
+    SDL_RenderPresent(t.sdl);
+  }
+  float step = 4;
+  for (auto _ : state) {
+    card->SetLocalPosition(card->LocalPosition() + plat::Vec2{step, 0});
+    step = -step;
+    t.drawer->DrawFrame(*t.engine);
+    SDL_RenderPresent(t.sdl);
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Args({1920, 1080})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
 }
@@ -96,5 +120,6 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_Frame, AfterDeal, Moment::AfterDeal)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Frame, MidTrick, Moment::MidTrick)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Frame, RoundEndPopup, Moment::RoundEndPopup)->Apply(Sizes);
+BENCHMARK(BM_FrameOneCardMoves)->Apply(Sizes);
 
 }  // namespace
