@@ -26,15 +26,16 @@ SmileElements BuildSmileElements(Element* parent, const SmileLayout& layout, Smi
   for (int seat = 0; seat < 4; ++seat) {
     Element* bubble = parent->AddChild(std::string("SmileBubble") + kSeatLetters[seat]);
     bubble->SetSprite("Images/Reactions/Bubble");
-    bubble->SetSize({layout.bubbleSize, layout.bubbleSize});
+    // The bubble's art is 280x260 with its tail below on the left.
+    bubble->SetSize({layout.bubbleSize, layout.bubbleSize * 260 / 280});
     bubble->SetLocalPosition(layout.bubbles[seat]);
-    float face = layout.bubbleSize * 0.62f;
+    float face = layout.bubbleSize * 0.58f;
     Element* main = bubble->AddChild("SmileA");
     main->SetSize({face, face});
-    main->SetLocalPosition({0, layout.bubbleSize * 0.06f});
+    main->SetLocalPosition({0, layout.bubbleSize * 0.08f});
     Element* second = bubble->AddChild("SmileB");
     second->SetSize({face, face});
-    second->SetLocalPosition({0, layout.bubbleSize * 0.06f});
+    second->SetLocalPosition({0, layout.bubbleSize * 0.08f});
     bubble->SetActive(false);
     view.smileContainers[seat] = bubble;
     view.smileA[seat] = main;
@@ -48,22 +49,22 @@ SmileElements BuildSmileElements(Element* parent, const SmileLayout& layout, Smi
   button->MakeButton([&smiles] { smiles.PlayerSmileAction(); });
   out.emojiButton = button;
 
-  // Two rows of three: the good reactions above, the bad ones below.
-  constexpr float kCell = 120;
+  // One row of six on the picker's bar: the good reactions, then the bad ones.
+  constexpr float kCell = 145;
   Element* picker = parent->AddChild("EmojiPicker");
   picker->SetSprite("Images/Reactions/Picker");
-  picker->SetSize({kCell * 3 + 60, kCell * 2 + 60});
+  picker->SetSize({900, 200});
   picker->SetLocalPosition(layout.picker);
   for (int i = 0; i < 6; ++i) {
     PickerButton which = kPickerButtons[i];
     Element* b = picker->AddChild(kButtonNames[i]);
     b->SetSprite("Images/Reactions/PickerButton");
-    b->SetSize({kCell - 10, kCell - 10});
-    b->SetLocalPosition({(i % 3 - 1) * kCell, i < 3 ? kCell / 2 : -kCell / 2});
+    b->SetSize({130, 130});
+    b->SetLocalPosition({(static_cast<float>(i) - 2.5f) * kCell, 0});
     b->MakeButton([&smiles, which] { smiles.SmileAction(which); });
     Element* faceImage = b->AddChild("Face");
     faceImage->SetSprite(FaceOf(view, PickerReaction(which)));
-    faceImage->SetSize({kCell - 30, kCell - 30});
+    faceImage->SetSize({104, 104});
     out.pickerButtons[i] = b;
   }
   picker->SetActive(false);

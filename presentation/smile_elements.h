@@ -12,7 +12,7 @@ struct SmileLayout {
   std::array<plat::Vec2, 4> bubbles{};  // each seat's bubble, by seat index
   plat::Vec2 emojiButton{};             // the player's emoji button
   plat::Vec2 picker{};                  // the centre of the picker
-  float bubbleSize = 150;
+  float bubbleSize = 180;               // the bubble's width
   float buttonSize = 110;
 };
 

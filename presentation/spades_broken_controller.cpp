@@ -21,13 +21,13 @@ Element* BuildSpadesBrokenTemplate(Element* parent) {
   burst->SetSize({640, 640});
   Element* whole = root->AddChild(names.spadesA);
   whole->SetSprite("Images/SpadesBroken/Spade");
-  whole->SetSize({320, 320});
+  whole->SetSize({300, 300});
   Element* broken = root->AddChild(names.spadesB);
   broken->SetSprite("Images/SpadesBroken/Broken");
-  broken->SetSize({320, 320});
+  broken->SetSize({300, 300});
   Element* caption = root->AddChild(names.spadesTxt);
   caption->SetSprite("Images/SpadesBroken/Banner");
-  caption->SetSize({760, 190});
+  caption->SetSize({768, 160});
   caption->SetLocalPosition({0, -230});
 
   for (Element* part : {burst, whole, broken, caption})
@@ -56,7 +56,7 @@ void ShowParticleBurst(Element* burst) {
     float rad = angle * 3.14159265f / 180.0f;
     Element* p = burst->AddChild("Particle");
     p->SetSprite(i % 2 == 0 ? "Images/SpadesBroken/Shard" : "Images/SpadesBroken/Particle");
-    p->SetSize(i % 2 == 0 ? plat::Vec2{56, 56} : plat::Vec2{36, 36});
+    p->SetSize(i % 2 == 0 ? plat::Vec2{44, 44} : plat::Vec2{40, 40});
     p->SetLocalRotation(angle);
     tweens.MoveLocal(p, {std::cos(rad) * distance, std::sin(rad) * distance}, 0.9f)
         ->SetEase(plat::Ease::OutCubic);
