@@ -11,6 +11,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_controller.h"
 #include "presentation/spades_broken_manager.h"
+#include "presentation/table_effects.h"
 #include "presentation/theme_manager.h"
 #include "profile/player_prefs.h"
 
@@ -69,21 +70,13 @@ struct EffectsTable {
     plat::Element* root = scene.Root();
     plat::Element* bg = root->AddChild("GameBg");
     bg->SetSprite("Images/Table/Felt");
-    sound = &scene.AddManager<presentation::SoundManager>();
-    theme = &scene.AddManager<presentation::ThemeManager>();
-    theme->gameBg = bg;
-    smiles = &scene.AddManager<presentation::SmileManager>();
-    smiles->sound = sound;
-    presentation::SmileLayout layout;
-    layout.bubbles = {plat::Vec2{-300, -250}, {650, 80}, {-300, 330}, {-650, 80}};
-    layout.emojiButton = {840, -440};
-    layout.picker = {640, -240};
-    smileElements = presentation::BuildSmileElements(root, layout, *smiles);
-    spades = &scene.AddManager<presentation::SpadesBrokenManager>();
-    spades->sound = sound;
-    plat::Element* holder = root->AddChild("SpadesAnimHolder");
-    spades->view.spadesAnimHolder = holder;
-    spades->view.spadesTemplate = presentation::BuildSpadesBrokenTemplate(root);
+    auto effects = presentation::AddTableEffects(
+        scene, root, bg, presentation::TableSmileLayout(engine.ScreenSize().x));
+    sound = effects.sound;
+    theme = effects.theme;
+    smiles = effects.smiles;
+    spades = effects.spades;
+    smileElements = effects.smileElements;
   }
 };
 

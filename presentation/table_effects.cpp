@@ -1,0 +1,40 @@
+#include "presentation/table_effects.h"
+
+#include "presentation/smile_manager.h"
+#include "presentation/sound_manager.h"
+#include "presentation/spades_broken_controller.h"
+#include "presentation/spades_broken_manager.h"
+#include "presentation/theme_manager.h"
+
+namespace presentation {
+
+SmileLayout TableSmileLayout(float canvasWidth) {
+  const float edge = canvasWidth / 2;
+  SmileLayout layout;
+  layout.bubbles = {plat::Vec2{-340, -120}, {-edge + 330, 270}, {-250, 300}, {edge - 330, 270}};
+  layout.emojiButton = {edge - 80, -470};
+  layout.picker = {edge - 500, -330};
+  return layout;
+}
+
+TableEffects AddTableEffects(plat::Scene& scene, plat::Element* canvas, plat::Element* tableBg,
+                             const SmileLayout& layout) {
+  TableEffects out;
+  out.sound = &scene.AddManager<SoundManager>();
+  out.theme = &scene.AddManager<ThemeManager>();
+  out.theme->gameBg = tableBg;
+
+  out.spades = &scene.AddManager<SpadesBrokenManager>();
+  out.spades->sound = out.sound;
+  out.spadesAnimHolder = canvas->AddChild("SpadesAnimHolder");
+  out.spades->view.spadesAnimHolder = out.spadesAnimHolder;
+  out.spades->view.spadesTemplate = BuildSpadesBrokenTemplate(canvas);
+  out.spades->view.position = {0, 40};
+
+  out.smiles = &scene.AddManager<SmileManager>();
+  out.smiles->sound = out.sound;
+  out.smileElements = BuildSmileElements(canvas, layout, *out.smiles);
+  return out;
+}
+
+}  // namespace presentation
