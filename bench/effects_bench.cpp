@@ -3,7 +3,7 @@
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/spades_broken_manager.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 namespace {
 

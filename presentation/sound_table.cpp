@@ -1,6 +1,6 @@
 #include "presentation/sound_table.h"
 
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 
 namespace presentation {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/renderer.h"
 #include "presentation/spades_broken_manager.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 namespace {
 

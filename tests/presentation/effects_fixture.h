@@ -13,7 +13,7 @@
 #include "presentation/spades_broken_manager.h"
 #include "presentation/table_effects.h"
 #include "presentation/theme_manager.h"
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 
 namespace effects_test {
 
