@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/recording_audio.h"
 #include "presentation/smile_elements.h"
@@ -13,7 +14,6 @@
 #include "presentation/spades_broken_manager.h"
 #include "presentation/table_effects.h"
 #include "presentation/theme_manager.h"
-#include "model/player_prefs.h"
 
 namespace effects_test {
 
