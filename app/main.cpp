@@ -13,8 +13,11 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "platform/engine.h"
+#include "platform/instance.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
+#include "presentation/smile_manager.h"
+#include "presentation/spades_broken_manager.h"
 #include "presentation/toast.h"
 #include "scenes/game_scene.h"
 #include "scenes/results_player.h"
@@ -54,7 +57,11 @@ void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
 // presses the asked buttons once each when their moment has come and they take input.
 struct SelfPlay {
   SelfPlay(plat::Engine& engine, const app::Options& o)
-      : player(engine), results(engine, "relax"), presses(o.presses), autoplay(o.autoplay) {
+      : player(engine),
+        results(engine, "relax"),
+        presses(o.presses),
+        effects(o.effects),
+        autoplay(o.autoplay) {
     if (!o.autoplay || o.autoplayStop.empty()) return;
     // Self-play stops at the round end asked for, and its popup stays open.
     std::string stop = o.autoplayStop;
@@ -79,10 +86,30 @@ struct SelfPlay {
         ++it;
       }
     }
+    for (auto it = effects.begin(); it != effects.end();) {
+      if (engine.Now() >= it->at - 1e-9 && StartEffect(engine, it->path))
+        it = effects.erase(it);
+      else
+        ++it;
+    }
+  }
+  // Starts a table effect; false while the table scene is not there yet.
+  static bool StartEffect(plat::Engine& engine, const std::string& kind) {
+    auto* smiles = plat::FindInstance<presentation::SmileManager>(engine);
+    auto* spades = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+    if (!smiles || !spades) return false;
+    if (kind == "spadesBroken") {
+      spades->StartSequence(spades->SpadesBrokenAnim());
+    } else {
+      for (int seat = 0; seat < 4; ++seat)
+        smiles->StartSequence(smiles->BubbleAction(seat, seat % 2 ? "good" : "bad", seat % 3));
+    }
+    return true;
   }
   table::SeatAPlayer player;
   scoring::ResultsPlayer results;
   std::vector<app::TimedPress> presses;
+  std::vector<app::TimedPress> effects;
   bool autoplay;
   long roundEnds = 0;
 };
@@ -128,7 +155,7 @@ int main(int argc, char** argv) {
     RegisterScenes(engine);
   };
   std::unique_ptr<SelfPlay> self;
-  if (o.autoplay || !o.presses.empty()) {
+  if (o.autoplay || !o.presses.empty() || !o.effects.empty()) {
     config.afterFrame = [&self, &o](plat::Engine& engine) {
       if (!self) self = std::make_unique<SelfPlay>(engine, o);
       self->Act(engine);

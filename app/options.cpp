@@ -58,7 +58,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
-        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop") {
+        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
+        name == "--effect") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -96,8 +97,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "option --press needs PATH@SECONDS, not \"" + v + "\""};
       press.path = v.substr(0, sep);
       o.presses.push_back(press);
+    } else if (name == "--effect") {
+      auto sep = v.rfind('@');
+      TimedPress effect;
+      if (sep == std::string::npos || !ParseSeconds(v.substr(sep + 1), effect.at) ||
+          (v.substr(0, sep) != "bubbles" && v.substr(0, sep) != "spadesBroken"))
+        return {std::nullopt,
+                "option --effect needs bubbles@SECONDS or spadesBroken@SECONDS, not \"" + v +
+                    "\""};
+      effect.path = v.substr(0, sep);
+      o.effects.push_back(effect);
     }
   }
+  if (o.screenshot.empty() && !o.effects.empty())
+    return {std::nullopt, "option --effect needs --screenshot"};
   if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
     return {std::nullopt, "options --autoplay and --press need --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};

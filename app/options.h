@@ -31,6 +31,9 @@ struct Options {
   // at the first game ended with "win" or "lose"; empty: it never stops.
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
+  // Table effects started before a screenshot, by kind ("bubbles": a reaction at every seat,
+  // "spadesBroken": the spades-broken effect) at a moment of virtual time.
+  std::vector<TimedPress> effects;
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

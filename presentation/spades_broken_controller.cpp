@@ -28,7 +28,7 @@ Element* BuildSpadesBrokenTemplate(Element* parent) {
   Element* caption = root->AddChild(names.spadesTxt);
   caption->SetSprite("Images/SpadesBroken/Banner");
   caption->SetSize({768, 160});
-  caption->SetLocalPosition({0, -230});
+  caption->SetLocalPosition({0, -185});
 
   for (Element* part : {burst, whole, broken, caption})
     part->SetActive(false);

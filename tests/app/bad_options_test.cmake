@@ -14,7 +14,10 @@ set(cases
   "--screenshot x.png --press StatsButton|--press"
   "--screenshot x.png --press StatsButton@soon|--press"
   "--screenshot x.png --autoplay-stop 0|--autoplay-stop"
-  "--screenshot x.png --autoplay-stop tie|--autoplay-stop")
+  "--screenshot x.png --autoplay-stop tie|--autoplay-stop"
+  "--effect bubbles@3|--effect"
+  "--screenshot x.png --effect fireworks@3|--effect"
+  "--screenshot x.png --effect spadesBroken|--effect")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} line)
