@@ -103,8 +103,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (sep == std::string::npos || !ParseSeconds(v.substr(sep + 1), effect.at) ||
           (v.substr(0, sep) != "bubbles" && v.substr(0, sep) != "spadesBroken"))
         return {std::nullopt,
-                "option --effect needs bubbles@SECONDS or spadesBroken@SECONDS, not \"" + v +
-                    "\""};
+                "option --effect needs bubbles@SECONDS or spadesBroken@SECONDS, not \"" + v + "\""};
       effect.path = v.substr(0, sep);
       o.effects.push_back(effect);
     }
