@@ -16,6 +16,7 @@
 #include "scenes/results_player.h"
 #include "scenes/seat_a_player.h"
 #include "table/deck_manager.h"
+#include "table/game_sequences.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -233,6 +234,33 @@ TEST(TableEffects, ARoundWithSoundOffIsSilentAndWithSoundOnPlaysTheTableClips) {
   EXPECT_EQ(count("cardLanded"), 13);
   // Four bids and the four pops at the end of the bidding, at least.
   EXPECT_GE(count("popSound"), 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TableEffects, LeavingTheSceneMidReactionAndMidEffectLeavesNothingRunning) {
+  WatchedTable t(5, "team");
+  t.Run(3.0);
+  auto& smiles = t.Smiles();
+  auto& effect = t.Effect();
+  // The nil handling starts the reaction as a sequence of the game; the effect runs on its own.
+  table::StartGameSequence(t.engine, smiles.NilFailSmile(1));
+  effect.StartSequence(effect.SpadesBrokenAnim());
+  smiles.SmileAAction();
+  t.Run(0.7);
+  t.engine.RegisterScene("Lobby", [](plat::Scene&) {});
+  t.engine.LoadScene("Lobby");
+  t.engine.Advance(4.0);
+  EXPECT_EQ(t.engine.Sequences().RunningCount(), 0);
+  EXPECT_EQ(t.engine.Tweens().ActiveCount(), 0);
+  // Back at the table, nothing of the effect holds the bots.
+  t.engine.LoadScene("Game");
+  EXPECT_FALSE(t.Effect().animProtection);
+  EXPECT_FALSE(t.Smiles().smileSpamProtector);
+  for (auto* bubble : t.Smiles().view.smileContainers)
+    EXPECT_FALSE(bubble->ActiveSelf());
 }
 
 }  // namespace
