@@ -59,7 +59,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
         name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
-        name == "--effect") {
+        name == "--effect" || name == "--show") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -90,6 +90,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 "option --autoplay-stop needs a number of rounds, win or lose, not \"" + v + "\""};
       o.autoplay = true;
       o.autoplayStop = v;
+    } else if (name == "--show") {
+      if (v != "advert" && v != "rating")
+        return {std::nullopt, "option --show needs advert or rating, not \"" + v + "\""};
+      o.show = v;
     } else if (name == "--press") {
       auto sep = v.rfind('@');
       TimedPress press;
@@ -112,6 +116,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return {std::nullopt, "option --effect needs --screenshot"};
   if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
     return {std::nullopt, "options --autoplay and --press need --screenshot"};
+  if (o.screenshot.empty() && !o.show.empty())
+    return {std::nullopt, "option --show needs --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
   return {o, ""};
 }

@@ -11,10 +11,12 @@
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
 #include "profile/stats_rules.h"
+#include "progress/goals_manager.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
+#include "services/review_controller.h"
 
 namespace scoring {
 
@@ -82,6 +84,8 @@ void TurnEndManager::KillAlNilStates() {
 
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
+  // What was earned after midnight counts for the new day.
+  if (goals) goals->CheckNewGoals();
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
@@ -268,8 +272,11 @@ void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
   if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"),
-                      model::Progress(engine).gameEnd))
+                      model::Progress(engine).gameEnd)) {
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
+    // The prompt decides by itself whether the store's review is asked for.
+    if (review) review->StartReviewInAppPopup();
+  }
 }
 
 void TurnEndManager::SetHeaderText() {
@@ -315,7 +322,7 @@ void TurnEndManager::ShowAds() {
   auto& engine = GetEngine();
   if (!AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
   if (auto& onAd = Results(engine).onAdRequest) onAd();
-  if (auto* ads = plat::FindInstance<services::AdsManager>(engine)) ads->ShowAd();
+  if (ads) ads->ShowAd();
 }
 
 void TurnEndManager::FinalButtonAction() {

@@ -17,7 +17,13 @@ set(cases
   "--screenshot x.png --autoplay-stop tie|--autoplay-stop"
   "--effect bubbles@3|--effect"
   "--screenshot x.png --effect fireworks@3|--effect"
-  "--screenshot x.png --effect spadesBroken|--effect")
+  "--screenshot x.png --effect spadesBroken|--effect"
+  "--headless --start-time 2026-12-30|--start-time"
+  "--headless --start-time 2026-02-30T10:00|--start-time"
+  "--headless --start-time 2026-12-30T24:00|--start-time"
+  "--headless --start-time|--start-time"
+  "--screenshot x.png --show popup|--show"
+  "--show advert|--show")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} line)
