@@ -35,6 +35,10 @@ void BM_TableUpdateDuringSpadesBroken(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  // The effect's copy with its flying particles, so the frames measured are the effect's.
+  state.counters["tweens"] = engine.Tweens().ActiveCount();
+  state.counters["particles"] =
+      effect.RunningCopy() ? effect.RunningCopy()->Find("SpadesParticle")->ChildCount() : 0;
 }
 BENCHMARK(BM_TableUpdateDuringSpadesBroken)->Unit(benchmark::kMicrosecond);
 
