@@ -86,6 +86,9 @@ void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
   // What was earned after midnight counts for the new day.
   if (goals) goals->CheckNewGoals();
+  // The statistics of the round's end, and of the game's when it ends here, are one event: they
+  // reach the store together when this step ends, or not at all.
+  plat::StoreTransaction event(engine.Store());
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
@@ -146,7 +149,8 @@ void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* n
 void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
   // The bots' avatars are the ones the scene gives their seats; the player's is the saved one.
   if (!avatar || seat != 0) return;
-  avatar->SetSprite("Images/Avatars/" + PlayerPrefs(GetEngine().Store()).GetPlayerAvatar());
+  avatar->SetSprite("Images/Avatars/" +
+                    ShownAvatar(PlayerPrefs(GetEngine().Store()).GetPlayerAvatar()));
 }
 
 void TurnEndManager::FillTeamLayout() {
