@@ -43,10 +43,11 @@ void ShowParticleBurst(Element* burst) {
 
   Element* flash = burst->AddChild("Flash");
   flash->SetSprite("Images/SpadesBroken/Burst");
-  flash->SetSize({640, 640});
-  flash->SetLocalScale(0.4f);
-  tweens.Scale(flash, 1.3f, 0.35f);
-  tweens.Fade(flash, 0.0f, 0.5f)->SetEase(plat::Ease::InQuad);
+  // A short flash: it is the largest picture of the effect, so it is kept brief.
+  flash->SetSize({480, 480});
+  flash->SetLocalScale(0.5f);
+  tweens.Scale(flash, 1.0f, 0.3f);
+  tweens.Fade(flash, 0.0f, 0.35f)->SetEase(plat::Ease::InQuad);
 
   // Evenly spread directions with a fixed sway, so every burst looks alike and draws nothing
   // from the game's random source.

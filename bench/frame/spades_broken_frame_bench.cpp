@@ -1,3 +1,6 @@
+// A frame of the table while the spades-broken effect shows its cracking spade, its caption and
+// its particles, drawn in software like the other frame benchmarks: the engine's step and the
+// drawing, rasterising included.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,37 +12,45 @@
 #include "platform/instance.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/renderer.h"
+#include "presentation/launch_scene.h"
 #include "presentation/spades_broken_manager.h"
 #include "scenes/game_scene.h"
+#include "scenes/results_player.h"
+#include "scenes/seat_a_player.h"
 
 namespace {
 
-// The table scene of a 1920x1080 screen drawn in software, as the screenshots draw it: the cost
-// of a frame on the CPU, the engine's update and the drawing together. Drawn into a smaller
-// picture, the same walk and the same draw calls fill far fewer pixels, which is close to what
-// the CPU does for a frame when a graphics card fills them.
+// The table played by the program into its second trick, drawn by a software renderer.
 struct DrawnTable {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<plat::Engine> engine;
   std::unique_ptr<plat::sdl::Renderer> drawer;
 
-  DrawnTable(int pixelWidth, int pixelHeight) {
+  DrawnTable(int width, int height) {
     SDL_Init(0);
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
-    surface =
-        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
+    plat::sdl::CanvasView view{static_cast<float>(width), static_cast<float>(height)};
     plat::EngineConfig config;
-    config.seed = 11;
+    config.seed = 5;
     config.assetRoot = SPADES_ASSET_DIR;
-    config.screenSize = plat::sdl::CanvasView{1920, 1080}.CanvasSize();
+    config.screenSize = view.CanvasSize();
     engine = std::make_unique<plat::Engine>(std::move(config));
     engine->Log().SetSink({});
+    engine->RegisterScene("Launch", presentation::BuildLaunchScene);
     engine->RegisterScene("Game", BuildGameScene);
-    engine->LoadScene("Game");
-    engine->Advance(4.0);  // the deal has landed
+    engine->LoadScene("Launch");
+    table::SeatAPlayer player(*engine);
+    scoring::ResultsPlayer results(*engine, "relax");
+    while (engine->Now() < 12.0) {
+      engine->Frame();
+      player.Act();
+      results.Act();
+    }
     drawer = std::make_unique<plat::sdl::Renderer>(renderer, engine->Assets());
     drawer->DrawFrame(*engine);  // every picture loaded once
   }
@@ -58,15 +69,15 @@ struct DrawnTable {
   }
 };
 
-void BM_TableFrame(benchmark::State& state) {
+// The same table without the effect, for comparison.
+void BM_TableFrameWithoutEffect(benchmark::State& state) {
   DrawnTable t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state)
     t.Frame();
 }
-BENCHMARK(BM_TableFrame)->Args({1920, 1080})->Args({480, 270})->Unit(benchmark::kMillisecond);
 
-// Frames between 0.55 s and 1.45 s of the spades-broken effect: the spade cracking, the caption
-// shown and the particles flying. The effect is started again, untimed, when it leaves them.
+// Frames between 0.55 s and 1.45 s of the effect. The effect is started again, untimed, when it
+// leaves them; the table's own sequences wait for it meanwhile, as the bots do.
 void BM_TableFrameDuringSpadesBroken(benchmark::State& state) {
   DrawnTable t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   auto& effect = plat::InstanceOf<presentation::SpadesBrokenManager>(*t.engine);
@@ -88,9 +99,11 @@ void BM_TableFrameDuringSpadesBroken(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_TableFrameDuringSpadesBroken)
-    ->Args({1920, 1080})
-    ->Args({480, 270})
-    ->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Args({1920, 1080})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_TableFrameWithoutEffect)->Apply(Sizes);
+BENCHMARK(BM_TableFrameDuringSpadesBroken)->Apply(Sizes);
 
 }  // namespace
