@@ -6,10 +6,7 @@
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
-#include "presentation/smile_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/spades_broken_manager.h"
-#include "presentation/theme_manager.h"
+#include "presentation/table_effects.h"
 #include "profile/game_stats_manager.h"
 #include "profile/player_prefs_manager.h"
 #include "profile/player_profile_manager.h"
@@ -134,11 +131,8 @@ void BuildGameScene(plat::Scene& scene) {
   align.playerContainer = {handA, handB, handC, handD};
   scene.AddManager<BotManager>();
 
-  scene.AddManager<presentation::SoundManager>();
-  scene.AddManager<presentation::SpadesBrokenManager>();
-  scene.AddManager<presentation::ThemeManager>().gameBg = bg;
+  presentation::AddTableEffects(scene, canvas, bg, presentation::TableSmileLayout(2 * halfW));
   scene.AddManager<presentation::InGamePlayerInfo>();
-  scene.AddManager<presentation::SmileManager>();
   scene.AddManager<progress::GoalsManager>();
   auto& ads = scene.AddManager<services::AdsManager>();
   deck.ads = &ads;
