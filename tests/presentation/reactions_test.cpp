@@ -45,7 +45,9 @@ TEST(Reactions, AFailedNilSaddensTheFailingTeamAndCheersTheOpponents) {
     EXPECT_EQ(row[0].waitBefore, 0);
     for (std::size_t i = 0; i < row.size(); ++i) {
       EXPECT_NE(row[i].seat, 0) << "seat A never reacts by itself";
-      if (i > 0) EXPECT_DOUBLE_EQ(row[i].waitBefore, 0.2);
+      if (i > 0) {
+        EXPECT_DOUBLE_EQ(row[i].waitBefore, 0.2);
+      }
       ReactionKind expected =
           SameTeam(row[i].seat, failed) ? ReactionKind::Bad : ReactionKind::Good;
       EXPECT_EQ(row[i].reaction.kind, expected);

@@ -16,7 +16,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // When each seat's bubble opened (the frame it showed), watched frame by frame.
 struct BubbleWatch {
   EffectsTable& t;
-  std::array<std::vector<double>, 4> opened;
+  std::array<std::vector<double>, 4> opened{};
   std::array<bool, 4> was{};
 
   void Run(double seconds) {
@@ -240,9 +240,10 @@ TEST(SmileManager, AMadeBidShowsTheTakingTeamsBubbles) {
     double first = watch.opened[c.seats[0]].at(0) - start;
     EXPECT_GE(first, 0.4);
     EXPECT_LE(first, 0.8 + kFrame);
-    if (c.seats.size() == 2)
+    if (c.seats.size() == 2) {
       EXPECT_NEAR(watch.opened[c.seats[1]].at(0) - watch.opened[c.seats[0]].at(0), 0.4,
                   kFrame + 1e-9);
+    }
     for (std::size_t i = 0; i < c.seats.size(); ++i)
       EXPECT_EQ(t.smiles->view.smileA[c.seats[i]]->Sprite(), c.pictures[i]);
   }
