@@ -233,6 +233,7 @@ void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
     presentation::PlayResultSound(engine, presentation::ResultSound::WinGame);
   } else if (gameEnd == model::GameEnd::Lose) {
     if (stats) {
+      stats->EndWinStreak();
       stats->TotalScoreCalculation(localRoundScore);
       stats->AddLastMatch("L");
     }

@@ -156,7 +156,7 @@ TEST(EndOfRound, AWonGameRecordsEveryStatisticOnce) {
   EXPECT_EQ(t.engine.Sound().Played().back(), "WinGame");
 }
 
-TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
+TEST(EndOfRound, ALostGameEndsTheStreakAndAddsOnlyAPositiveScore) {
   ResultsTable t;
   t.Prefs().SetWinStreakCount(3);
   t.StatsManager().SetAllStats();
@@ -166,7 +166,9 @@ TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
   t.EndRound();
   EXPECT_EQ(model::Progress(t.engine).gameEnd, model::GameEnd::Lose);
   EXPECT_EQ(t.Prefs().GetScore(), 0);
-  EXPECT_EQ(t.Prefs().GetWinStreakCount(), 3);
+  // A lost game ends the win streak, as an abandoned one does.
+  EXPECT_EQ(t.Prefs().GetWinStreakCount(), 0);
+  EXPECT_EQ(t.Stats().winStreak, 0);
   EXPECT_EQ(t.Prefs().GetWinCount(), 0);
   EXPECT_EQ(t.Prefs().GetDailyComplete(), 1);
   EXPECT_EQ(t.Prefs().GetLastMatches(), "L");
