@@ -28,8 +28,7 @@ void ScoreboardManager::Awake() {
 }
 
 bool ScoreboardManager::TallScreen() const {
-  plat::Vec2 screen = GetEngine().ScreenSize();
-  return screen.x > 0 && screen.y / screen.x > 0.7f;
+  return GetEngine().ScreenTallerThan(7, 10);
 }
 
 void ScoreboardManager::ShowScore(plat::Element* text, int value) {

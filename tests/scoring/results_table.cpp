@@ -7,15 +7,17 @@
 namespace results_test {
 
 namespace {
-plat::EngineConfig Config(plat::Vec2 screen) {
+plat::EngineConfig Config(plat::Vec2 screen, plat::PixelSize pixels) {
   plat::EngineConfig config;
   config.seed = 5;
   config.screenSize = screen;
+  config.screenPixels = pixels;
   return config;
 }
 }  // namespace
 
-ResultsTable::ResultsTable(plat::Vec2 screen) : engine(Config(screen)) {
+ResultsTable::ResultsTable(plat::Vec2 screen, plat::PixelSize pixels)
+    : engine(Config(screen, pixels)) {
   engine.Log().SetSink({});
   engine.RegisterScene("Game", [](plat::Scene& scene) {
     scene.AddManager<presentation::GeneralGameSettings>();

@@ -22,7 +22,7 @@ namespace results_test {
 // the settings manager that owns the new-game popup. Bids, tricks and totals are set directly.
 class ResultsTable {
  public:
-  explicit ResultsTable(plat::Vec2 screen = {1920, 1080});
+  explicit ResultsTable(plat::Vec2 screen = {1920, 1080}, plat::PixelSize pixels = {});
 
   plat::Engine engine;
   PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
