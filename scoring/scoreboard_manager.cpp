@@ -172,6 +172,17 @@ void ScoreboardManager::TeamScoreForNil(const std::string& chosenTeam, int chose
     ShowScore(teamBScoreTxt, s.teamBScore - chosenScore);
 }
 
+void ScoreboardManager::ShowTotals() {
+  ScoreState s = ScoreManager::Fields(GetEngine());
+  if (!SoloGame(GetEngine())) {
+    ShowScore(teamAScoreTxt, s.teamAScore);
+    ShowScore(teamBScoreTxt, s.teamBScore);
+    return;
+  }
+  for (int seat = 0; seat < 4; ++seat)
+    ShowScore(playerTxt[seat], SeatScore(s, seat));
+}
+
 void ScoreboardManager::ScaleItemToScreen() {
   struct Place {
     plat::Element* button;

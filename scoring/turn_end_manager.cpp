@@ -13,6 +13,7 @@
 #include "profile/stats_rules.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"
+#include "scoring/scoreboard_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
 
@@ -163,6 +164,7 @@ void TurnEndManager::FillTeamLayout() {
   s.teamAScore += rA;
   s.teamBScore += rB;
   ScoreManager::Fields(engine) = s;
+  if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
   roundScores_ = {rA, rB, 0, 0};
   ShowTotal(teamATotalScore, s.teamAScore);
   ShowTotal(teamBTotalScore, s.teamBScore);
@@ -197,6 +199,7 @@ void TurnEndManager::FillSoloLayout() {
     report_.totals.push_back(totals[seat]);
   }
   ScoreManager::Fields(engine) = s;
+  if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
   std::optional<int> leader = SoloTrophy(totals);
   for (int seat = 0; seat < 4; ++seat)
     presentation::SetShown(soloTrophy[seat], leader && *leader == seat);

@@ -57,6 +57,30 @@ TEST(EndOfRound, NilMarksAndSoloRoundScores) {
   EXPECT_EQ(z.Scores().playerAScore, 10);
 }
 
+TEST(EndOfRound, TheScoreboardShowsTheTotalsThePopupAdds) {
+  ResultsTable t;
+  t.Scores().teamAScore = 100;
+  t.Scores().teamBScore = 30;
+  t.Board().NewGameScoreboard();
+  // Team A makes 4 + 3 with 9 tricks (+72); team B stays below its 6 (-60).
+  t.SetRound({4, 5, 3, 1}, {5, 2, 4, 2});
+  t.EndRound();
+  EXPECT_EQ(t.Board().teamAScoreTxt->Text(), "172");
+  EXPECT_EQ(t.Board().teamBScoreTxt->Text(), "-30");
+  EXPECT_EQ(t.Board().teamBScoreTxt->TextColor(), kLightRed);
+
+  ResultsTable z;
+  z.Settings().gameMode = model::GameMode::Solo;
+  z.Scores().playerBScore = 40;
+  z.Board().NewGameScoreboard();
+  // Seat B bids 5 and takes 0: -50, below its bid, so no preview showed it during the round.
+  z.SetRound({1, 5, 0, 2}, {1, 0, 0, 2});
+  z.EndRound();
+  const std::array<const char*, 4> totals = {"10", "-10", "50", "20"};
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_EQ(z.Board().playerTxt[seat]->Text(), totals[seat]) << seat;
+}
+
 TEST(EndOfRound, RoundScoreTextOfZero) {
   EXPECT_EQ(scoring::RoundScoreText(0), "+0");
   EXPECT_EQ(scoring::RoundScoreTone(0), scoring::ScoreTone::LightRed);
