@@ -106,33 +106,36 @@ std::string NumberList(const std::vector<int>& values) {
   return out;
 }
 
-// Plays whole games: the program plays seat A and presses the round end's popups, and each
-// round end is logged with, at a game's end, its result. `loaded` runs once the table scene is
-// loaded; `gameEnded` when a game has ended, before the next one is dealt.
+// Plays the table until the rounds or games asked for have ended: the program plays seat A and
+// presses the round end's popups as a player would, so every round's bookkeeping runs in full;
+// each round end is logged with, at a game's end, its result. The run stops once the last round's
+// popup takes input, its statistics and level stored. `loaded` runs once the table scene is
+// loaded; `round` counts the deals of the game under way and starts again at each game's end.
 template <class Emit>
-table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
-                                       const std::function<void()>& loaded,
-                                       const std::function<void()>& gameEnded, const Emit& emit,
-                                       const long& game) {
-  long gamesDone = 0;
+table::HeadlessTable::Result PlayTable(plat::Engine& engine, const Options& o,
+                                       const std::function<void()>& loaded, const Emit& emit,
+                                       const long& game, long& round) {
+  long gamesDone = 0, roundsDone = 0;
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
     emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
          ",\"round\":" + std::to_string(r.round) + ",\"bids\":" + NumberList(r.bids) +
          ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
          ",\"totals\":" + NumberList(r.totals) + ",\"gameEnd\":" + Quoted(r.gameEnd) + "}");
+    roundsDone += 1;
     if (r.gameEnd.empty()) return;
     emit("{\"event\":\"result\",\"game\":" + std::to_string(game) +
          ",\"result\":" + Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
          ",\"totals\":" + NumberList(r.totals) + "}");
     gamesDone += 1;
-    gameEnded();
+    round = 0;
   };
+  auto enough = [&] { return o.games > 0 ? gamesDone >= o.games : roundsDone >= o.rounds; };
   table::HeadlessTable runner(engine, !o.noSkip);
   runner.Open();
   loaded();
   scoring::ResultsPlayer results(engine, o.difficulty);
-  runner.AlsoAct([&results] { return results.Act(); });
-  return runner.PlayUntil([&] { return gamesDone >= o.games; });
+  runner.AlsoAct([&] { return !enough() && results.Act(); });
+  return runner.PlayUntil([&] { return enough() && results.FinalButtonReady(); });
 }
 
 // The exit status of a run that ended so, with its one line of explanation.
@@ -236,17 +239,8 @@ int RunHeadless(const std::vector<std::string>& args) {
          ",\"leader\":" + std::to_string(leader) + ",\"cards\":" + CodeList(cards) +
          ",\"winner\":" + std::to_string(winner) + "}");
   };
-  auto result = table::HeadlessTable::Result::RoundOver;
-  if (o.games > 0) {
-    result = PlayGames(
-        *engine, o, [&] { applyRules(engine->Store()); }, [&] { round = 0; }, emit, game);
-  } else {
-    table::HeadlessTable runner(*engine, !o.noSkip);
-    runner.Open();
-    applyRules(engine->Store());
-    for (long r = 0; r < o.rounds && result == table::HeadlessTable::Result::RoundOver; ++r)
-      result = runner.PlayRound();
-  }
+  auto result = PlayTable(
+      *engine, o, [&] { applyRules(engine->Store()); }, emit, game, round);
   if (events) std::fclose(events);
   return Finish(result);
 }
