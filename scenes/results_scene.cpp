@@ -223,6 +223,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
       popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen", "", 32, [&end] {
         // A round that did not end the game is followed by the next
         // deal; the end of a game opens the new-game popup instead.
+        if (end.FinalButtonPressed()) return;
         plat::Engine& engine = end.GetEngine();
         bool nextRound = model::Progress(engine).gameEnd == model::GameEnd::None;
         end.FinalButtonAction();
@@ -338,10 +339,10 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
       ->SetTextColor(plat::Color::Rgb255(255, 84, 91));
   warning->SetActive(false);
   general->warningSection = warning;
-  auto start = [&scene](bool competitive) {
-    return [&scene, competitive] {
+  auto start = [&scene, general](bool competitive) {
+    return [&scene, general, competitive] {
       auto* deck = scene.FindManager<table::DeckManager>();
-      if (!deck) return;
+      if (!deck || !presentation::TakeNewGameStart(*general)) return;
       if (competitive)
         deck->StartCompetativeGame();
       else

@@ -57,6 +57,7 @@ plat::Task TurnEndManager::DeckEndPopup() {
   co_await Wait{0.4};
   auto& engine = GetEngine();
   model::Progress(engine).endRoundCount += 1;
+  finalPressed_ = false;
   presentation::SetShown(endTurnBlack, true);
   endTurnPopup->SetActive(true);
   for (auto* icon : {topTitleIcon, downTitleIcon})
@@ -324,6 +325,9 @@ void TurnEndManager::ShowAds() {
 
 void TurnEndManager::FinalButtonAction() {
   auto& engine = GetEngine();
+  // The level bar may free the button again while the popup closes; the press counts once.
+  if (finalPressed_) return;
+  finalPressed_ = true;
   if (finalButton) finalButton->SetInteractable(false);
   ShowAds();
   StartSequence(DeckEndPopup());

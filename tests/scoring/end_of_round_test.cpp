@@ -293,6 +293,34 @@ TEST(EndOfRound, TwoThresholdsAtOnceRaiseTwoLevelsAndTheSecondClosesThePopup) {
   EXPECT_EQ(t.Prefs().GetPreviousLevel(), 2);
 }
 
+TEST(EndOfRound, TheFinalButtonActsOncePerOpening) {
+  // Two levels at once: the second level bar frees the button again while the popup closes.
+  ResultsTable t;
+  int requests = 0;
+  scoring::Results(t.engine).onAdRequest = [&] { ++requests; };
+  t.Prefs().SetGameCount(2);
+  t.Prefs().SetScore(240);
+  t.StatsManager().SetAllStats();
+  t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
+  t.End().StartSequence(t.End().DeckEndPopup());
+  // The first bar fills 1.4 s after the start, the second 1 s later, while the popup closes.
+  t.engine.Advance(2.1);
+  ASSERT_TRUE(t.PressFinal());
+  t.engine.Advance(0.35);
+  ASSERT_TRUE(t.End().endTurnPopup->ActiveInHierarchy());
+  t.PressFinal();
+  t.engine.Advance(2.0);
+  EXPECT_EQ(requests, 1);
+  EXPECT_FALSE(t.End().endTurnPopup->ActiveSelf());
+
+  // The next opening takes one press again.
+  t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
+  t.EndRound();
+  t.engine.Advance(1.0);
+  ASSERT_TRUE(t.PressFinal());
+  EXPECT_EQ(requests, 2);
+}
+
 TEST(EndOfRound, TheRoundEventCarriesBidsTricksScoresAndTotals) {
   ResultsTable t;
   std::vector<scoring::RoundReport> reports;
