@@ -21,7 +21,7 @@ namespace n = bidding_names;
 constexpr const char* kSeatLetters[] = {"A", "B", "C", "D"};
 
 // The places of one seat's bid elements. Seats A and C sit on the vertical centre line and do
-// not move with the width; seats B and D are placed from the edge of the canvas.
+// not move with the width; seats B (right) and D (left) are placed from the edge of the canvas.
 struct SeatPlaces {
   Vec2 bubble, indicator, success, nil;
 };
@@ -37,17 +37,17 @@ SeatPlaces PlacesOf(int seat, float width) {
       p = {{0, -130}, {630, -505}, {}, {-630, -505}};
       break;
     case 1:
-      p = {{-edge + 400, 90}, {-edge + 190, -300}, {}, {-edge + 190, -365}};
+      p = {{edge - 400, 90}, {edge - 190, -300}, {}, {edge - 190, -365}};
       break;
     case 2:
       p = {{0, 180}, {560, 450}, {}, {560, 385}};
       break;
     default:
-      p = {{edge - 400, 90}, {edge - 190, -300}, {}, {edge - 190, -365}};
+      p = {{-edge + 400, 90}, {-edge + 190, -300}, {}, {-edge + 190, -365}};
       break;
   }
   // The success mark is a badge on the indicator's upper right corner, so the crowded corners
-  // of a 4:3 screen still have room for seat A's and seat D's indicators one above the other.
+  // of a 4:3 screen still have room for seat A's and seat B's indicators one above the other.
   p.success = p.indicator + Vec2{62, 24};
   return p;
 }
@@ -107,8 +107,8 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
   Element* bubble = MakeElement(canvas, n::kBidBubblePrefix + letter, {}, {160, 130});
   // In a partner game the bubbles keep these team colours; a solo game gives each seat its own.
   static constexpr const char* kTeamBubbles[] = {
-      "Images/Bidding/BidBlue", "Images/Bidding/BidRedLeft", "Images/Bidding/BidBlueUp",
-      "Images/Bidding/BidRedRight"};
+      "Images/Bidding/BidBlue", "Images/Bidding/BidRedRight", "Images/Bidding/BidBlueUp",
+      "Images/Bidding/BidRedLeft"};
   bubble->SetSprite(kTeamBubbles[seat]);
   MakeText(bubble, "Txt", {0, 6}, {150, 100}, "0", 60, true);
   bubble->SetActive(false);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bidding/bidding_manager.h"
+#include "model/player_prefs.h"
+#include "model/seat.h"
+#include "platform/engine.h"
+#include "platform/instance.h"
+#include "scenes/bidding_scene.h"
+#include "scenes/game_scene.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+
+namespace {
+
+// The table scene on a canvas of the given width (1080 high), before any game is dealt.
+struct LayoutTable {
+  plat::Engine engine;
+  explicit LayoutTable(float width)
+      : engine(plat::EngineConfig{.seed = 5, .screenSize = {width, 1080}}) {
+    engine.RegisterScene("Game", BuildGameScene);
+    engine.LoadScene("Game");
+  }
+  plat::Element* Find(const std::string& name) const {
+    plat::Element* e = engine.CurrentScene()->Root()->Find(name);
+    EXPECT_NE(e, nullptr) << name;
+    return e;
+  }
+};
+
+// The canvas widths of a 4:3, a 16:9 and a 21:9 screen.
+constexpr float kWidths[] = {1440, 1920, 2520};
+
+// The angle of a point about the centre of the table, in degrees counter-clockwise from the right.
+float AngleOf(plat::Vec2 p) {
+  return std::atan2(p.y - 40, p.x) * 180.0f / 3.14159265f;
+}
+
+TEST(TableLayout, TheTurnPathTravelsTheWayItsNameSays) {
+  // Seen on screen, clockwise from the bottom is left, top, right: the angle falls by a quarter
+  // turn at each step; anticlockwise it rises.
+  const char* kParts[] = {"", "Location"};
+  for (float width : kWidths) {
+    LayoutTable t(width);
+    for (model::TurnPath path : {model::TurnPath::Clock, model::TurnPath::Anticlock}) {
+      const float step = path == model::TurnPath::Clock ? -90.0f : 90.0f;
+      for (const char* part : kParts) {
+        SCOPED_TRACE(std::to_string(width) + " wide, " + std::string(model::TextOf(path)) +
+                     ", Player?" + part);
+        model::Seat seat = model::Seat::A;
+        for (int i = 0; i < 4; ++i) {
+          model::Seat next = model::NextSeat(seat, path);
+          const std::string from = std::string("Player") + "ABCD"[model::Index(seat)] + part;
+          const std::string to = std::string("Player") + "ABCD"[model::Index(next)] + part;
+          const float turned = std::remainder(
+              AngleOf(t.Find(to)->Position()) - AngleOf(t.Find(from)->Position()), 360.0f);
+          EXPECT_NEAR(turned, step, 45.0f) << from << " to " << to;
+          seat = next;
+        }
+      }
+    }
+  }
+}
+
+TEST(TableLayout, EverythingOfSeatBIsOnTheRightAndOfSeatDOnTheLeft) {
+  const std::string kParts[] = {"Player?",
+                                "Player?Location",
+                                "Player?Indicator",
+                                "Player?Box",
+                                std::string(bidding_names::kBidIndicatorPrefix) + "?",
+                                std::string(bidding_names::kBidBubblePrefix) + "?",
+                                std::string(bidding_names::kNilMarkPrefix) + "?"};
+  for (float width : kWidths) {
+    LayoutTable t(width);
+    for (std::string name : kParts) {
+      const auto at = name.find('?');
+      std::string b = name, d = name;
+      b[at] = 'B';
+      d[at] = 'D';
+      EXPECT_GT(t.Find(b)->Position().x, 0) << b << ", " << width << " wide";
+      EXPECT_LT(t.Find(d)->Position().x, 0) << d << ", " << width << " wide";
+    }
+  }
+}
+
+TEST(TableLayout, TheTurnIndicatorsLieUnderTheHandsAndTheTrick) {
+  LayoutTable t(1920);
+  const int trick = t.Find("MidCardLocation")->SiblingIndex();
+  for (const char* seat : {"A", "B", "C", "D"}) {
+    const int indicator = t.Find(std::string("Player") + seat + "Indicator")->SiblingIndex();
+    EXPECT_LT(indicator, trick) << seat;
+    for (const char* hand : {"PlayerA", "PlayerB", "PlayerC", "PlayerD"})
+      EXPECT_LT(indicator, t.Find(hand)->SiblingIndex()) << seat << " under " << hand;
+  }
+}
+
+}  // namespace
