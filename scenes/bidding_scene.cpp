@@ -53,21 +53,23 @@ SeatPlaces PlacesOf(int seat, float width) {
 }
 
 void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
-  Element* popup = MakeElement(canvas, n::kBiddingPopup, {0, 30}, {1000, 560});
+  // The popup keeps clear of seat A's fan: its lower edge stays above the corner indices of the
+  // highest cards, so the player sees every card's rank while bidding, from 4:3 to 21:9.
+  Element* popup = MakeElement(canvas, n::kBiddingPopup, {0, 45}, {1000, 470});
   popup->SetSprite("Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
-  Element* icon = MakeElement(popup, n::kBiddingTopIcon, {0, 290}, {130, 130});
+  Element* icon = MakeElement(popup, n::kBiddingTopIcon, {0, 245}, {130, 130});
   icon->SetSprite("Images/Bidding/TopIcon");
   bids.biddingTopIcon = icon;
-  MakeText(popup, n::kTitleTxt, {0, 165}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
+  MakeText(popup, n::kTitleTxt, {0, 150}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
 
   // Two rows of seven: Nil to 6 above, 7 to 13 below.
   for (int bid = 0; bid <= 13; ++bid) {
     const int column = bid % 7;
     const int row = bid / 7;
     Element* button = MakeElement(popup, n::kBidButtonPrefix + std::to_string(bid),
-                                  {(column - 3) * 130.0f, row == 0 ? 65.0f : -45.0f}, {116, 96});
+                                  {(column - 3) * 130.0f, row == 0 ? 56.0f : -48.0f}, {116, 96});
     button->SetSprite("Images/Bidding/GraySmallButton");
     button->AddComponent<bidding::BiddingButton>().buttonNo = bid;
     MakeText(button, "Txt", {0, 0}, {116, 96}, bid == 0 ? "Nil" : std::to_string(bid), 44, true);
@@ -76,20 +78,20 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
     bids.biddingButtons.push_back(button);
   }
 
-  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -120}, {880, 46}, "", 30, true);
+  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -121}, {880, 44}, "", 30, true);
   warning->SetTextColor(plat::Color::Rgb255(255, 214, 92));
   warning->SetActive(false);
   bids.biddingWarning = warning;
 
-  Element* hint = MakeElement(popup, n::kHintButton, {-200, -195}, {300, 96});
+  Element* hint = MakeElement(popup, n::kHintButton, {-200, -188}, {300, 86});
   hint->SetSprite("Images/UI/Button");
-  MakeText(hint, "Txt", {0, 0}, {300, 96}, "Hint", 40, true);
+  MakeText(hint, "Txt", {0, 0}, {300, 86}, "Hint", 40, true);
   hint->MakeButton([manager = &bids] { manager->HintButtonAction(); });
   bids.hintButton = hint;
 
-  Element* confirm = MakeElement(popup, n::kConfirmButton, {200, -195}, {300, 96});
+  Element* confirm = MakeElement(popup, n::kConfirmButton, {200, -188}, {300, 86});
   confirm->SetSprite("Images/UI/ButtonGreen");
-  MakeText(confirm, "Txt", {0, 0}, {300, 96}, "Bid 1", 40, true);
+  MakeText(confirm, "Txt", {0, 0}, {300, 86}, "Bid 1", 40, true);
   confirm->MakeButton([manager = &bids] { manager->BiddingFinalButton(); });
   // The confirm button is also the one that is locked once a bid is confirmed, so that a second
   // press cannot declare the player's bid twice.

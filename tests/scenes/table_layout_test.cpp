@@ -97,4 +97,35 @@ TEST(TableLayout, TheTurnIndicatorsLieUnderTheHandsAndTheTrick) {
   }
 }
 
+// The corners of the rank-and-suit index in a card's upper left corner, in the card's own units
+// (its centre at 0, y up), for a card 150 x 210.
+constexpr plat::Vec2 kIndexCorners[] = {{-69, 96}, {-29, 96}, {-69, 30}, {-29, 30}};
+
+TEST(TableLayout, TheBiddingPopupLeavesEveryCornerIndexOfTheHandInSight) {
+  const std::vector<std::string> hand = {"S13", "S02", "H13", "H07", "H05", "H02", "C12",
+                                         "C09", "C04", "D13", "D11", "D06", "D03"};
+  for (float width : kWidths) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    LayoutTable t(width);
+    auto& deck = plat::InstanceOf<table::DeckManager>(t.engine);
+    deck.GeneralClearList();
+    table::Hands(t.engine).playerACardList = hand;
+    deck.GenerateCards();
+    t.engine.Advance(2.0);
+    ASSERT_EQ(table::Hands(t.engine).playerACards.size(), 13u);
+
+    // The popup at its rest scale.
+    plat::Element* popup = t.Find(bidding_names::kBiddingPopup);
+    const plat::Vec2 at = popup->Position();
+    const plat::Vec2 half = popup->Size() * 0.5f;
+    for (plat::Element* card : table::Hands(t.engine).playerACards) {
+      for (plat::Vec2 corner : kIndexCorners) {
+        const plat::Vec2 p = card->WorldMatrix().Apply(corner);
+        const bool covered = std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y;
+        EXPECT_FALSE(covered) << card->Name() << "'s index at (" << p.x << ", " << p.y << ")";
+      }
+    }
+  }
+}
+
 }  // namespace
