@@ -12,7 +12,11 @@
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/press_check.h"
+#include "app/store_notice.h"
 #include "platform/engine.h"
+#include "platform/folder_lock.h"
+#include "platform/random.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
 #include "presentation/toast.h"
@@ -20,6 +24,9 @@
 #include "scenes/results_player.h"
 #include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
+#include "services/ads_manager.h"
+#include "services/service_set.h"
+#include "services/service_setup.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -41,20 +48,15 @@ std::filesystem::path DataDir(const app::Options& o) {
   return dir;
 }
 
-// Opens the store in a folder; a store that cannot use its file says so on screen once.
-void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  engine.ReplaceStore(plat::SettingsStore::OpenFile(dir / "settings.db", &engine.Log()));
-  // The store has logged the problem already; the player sees it too.
-  if (engine.Store().Degraded()) presentation::ShowToast(engine, engine.Store().Problem());
-}
-
 // What the program does by itself between the frames of a screenshot's run: it plays, and it
 // presses the asked buttons once each when their moment has come and they take input.
 struct SelfPlay {
   SelfPlay(plat::Engine& engine, const app::Options& o)
-      : player(engine), results(engine, "relax"), presses(o.presses), autoplay(o.autoplay) {
+      : player(engine),
+        results(engine, "relax"),
+        presses(o.presses),
+        autoplay(o.autoplay),
+        show(o.show) {
     if (!o.autoplay || o.autoplayStop.empty()) return;
     // Self-play stops at the round end asked for, and its popup stays open.
     std::string stop = o.autoplayStop;
@@ -65,6 +67,7 @@ struct SelfPlay {
     };
   }
   void Act(plat::Engine& engine) {
+    ShowAsked(engine);
     if (autoplay) {
       player.Act();
       results.Act();
@@ -80,10 +83,22 @@ struct SelfPlay {
       }
     }
   }
+  // Puts up the asked advert or rating dialog once the table scene is there.
+  void ShowAsked(plat::Engine& engine) {
+    plat::Scene* scene = engine.CurrentScene();
+    if (show.empty() || !scene || scene->Name() != "Game") return;
+    if (show == "advert") {
+      if (auto* ads = services::Ads(engine).Instance) ads->ShowAd();
+    } else {
+      (void)services::Review(engine).LaunchReviewFlow({"rating-dialog"});
+    }
+    show.clear();
+  }
   table::SeatAPlayer player;
   scoring::ResultsPlayer results;
   std::vector<app::TimedPress> presses;
   bool autoplay;
+  std::string show;
   long roundEnds = 0;
 };
 
@@ -104,31 +119,63 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::Options& o = *parsed.options;
+  if (o.help) {
+    std::fputs(app::UsageText(), stdout);
+    return 0;
+  }
   if (o.headless) return app::RunHeadless(args);
+  std::string bad = app::CheckPaths(o);
+  if (bad.empty()) {
+    if (std::string path = app::PressNamingNothing(o.presses); !path.empty())
+      bad = "option --press names no element: " + path;
+  }
+  if (!bad.empty()) {
+    std::fprintf(stderr, "spades: %s\n", bad.c_str());
+    return 2;
+  }
 
   bool shot = !o.screenshot.empty();
   plat::sdl::DesktopConfig config;
   config.width = o.width ? o.width : shot ? kShotWidth : kWindowWidth;
   config.height = o.height ? o.height : shot ? kShotHeight : kWindowHeight;
-  config.seed = o.seed;
+  const std::uint64_t seed = o.seedGiven ? o.seed : plat::EntropySeed();
+  config.seed = seed;
   config.assets =
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.
   bool useStore = !shot || !o.dataDir.empty();
-  config.setup = [&o, useStore](plat::Engine& engine) {
+  std::filesystem::path dir = useStore ? DataDir(o) : std::filesystem::path();
+  // One data folder has one program; a second one would overwrite the first one's progress.
+  std::unique_ptr<plat::FolderLock> folderLock;
+  if (!dir.empty()) {
+    plat::FolderLock::Outcome outcome;
+    folderLock = plat::FolderLock::Take(dir, outcome);
+    if (outcome == plat::FolderLock::Outcome::HeldElsewhere) {
+      std::fprintf(stderr, "spades: the game is already running (data folder %s)\n", dir.c_str());
+      if (!shot)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spades",
+                                 "The game is already running.", nullptr);
+      return 2;
+    }
+  }
+  config.setup = [useStore, dir, seed, shot](plat::Engine& engine) {
+    // The seed goes to the log, so that any game can be played again with --seed.
+    engine.Log().Info("seed " + std::to_string(seed));
     if (useStore) {
-      std::filesystem::path dir = DataDir(o);
       if (dir.empty()) {
         engine.Log().Error("no folder for the settings; they will not be kept");
         presentation::ShowToast(engine, "Your settings cannot be saved on this device.");
       } else {
-        OpenStore(engine, dir);
+        app::OpenStoreWithNotice(engine, dir);
       }
     }
+    // A run that only draws a frame schedules no real reminders.
+    services::InstallDesktopServices(engine, shot ? services::DesktopReminders::Scripted
+                                                  : services::DesktopReminders::UserTimers);
     RegisterScenes(engine);
   };
   std::unique_ptr<SelfPlay> self;
-  if (o.autoplay || !o.presses.empty()) {
+  if (o.autoplay || !o.presses.empty() || !o.show.empty()) {
     config.afterFrame = [&self, &o](plat::Engine& engine) {
       if (!self) self = std::make_unique<SelfPlay>(engine, o);
       self->Act(engine);

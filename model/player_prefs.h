@@ -159,6 +159,11 @@ class PlayerPrefs {
   std::int32_t GetGoalDay() const;
   void SetGoalDay(std::int32_t value);
 
+  // The whole local date ("YYYY-MM-DD") on which the current daily goals were drawn, kept beside
+  // the day of the month; "" before the first draw and in stores written before it was kept.
+  std::string GetGoalDate() const;
+  void SetGoalDate(std::string_view value);
+
   // The codes of the unlocked badges joined by ",".
   std::string GetBadgeList() const;
   void SetBadgeList(std::string_view value);
@@ -203,7 +208,18 @@ class PlayerPrefs {
   static constexpr std::string_view DAILY_COMPLETE = "Daily Complete";
   static constexpr std::string_view GOAL_LIST = "Goal List";
   static constexpr std::string_view GOAL_DAY = "Goal Day";
+  static constexpr std::string_view GOAL_DATE = "Goal Date";
   static constexpr std::string_view BADGE_LIST = "Badge List";
 
   plat::SettingsStore& store_;
 };
+
+// The appearance values as the screen draws them. A stored value outside its set (missing, or
+// written by something else) is drawn as the first-start default, as the settings buttons
+// already treat it, and stays stored until the player chooses another.
+// "New" or "Classic"; else "New".
+std::string ShownCardStyle(std::string_view stored);
+// "Blue", "Red" or "Black"; else "Blue".
+std::string ShownCardColor(std::string_view stored);
+// "1".."36" (no sign, no leading zero); else "1".
+std::string ShownAvatar(std::string_view stored);

@@ -16,6 +16,9 @@
 #include "progress/goals_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "services/ads_manager.h"
+#include "services/analytic_manager.h"
+#include "services/notification_manager.h"
+#include "services/review_controller.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
 #include "table/card.h"
@@ -27,6 +30,7 @@
 
 #include "presentation/scene_kit.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
 using namespace table;
@@ -139,9 +143,17 @@ void BuildGameScene(plat::Scene& scene) {
   scene.AddManager<presentation::InGamePlayerInfo>();
   scene.AddManager<presentation::SmileManager>();
   scene.AddManager<progress::GoalsManager>();
-  scene.AddManager<services::AdsManager>();
-  scene.AddManager<scoring::TurnEndManager>();
+  auto& ads = scene.AddManager<services::AdsManager>();
+  deck.ads = &ads;
+  scene.AddManager<services::AnalyticManager>();
+  auto& review = scene.AddManager<services::ReviewController>();
+  scene.AddManager<services::NotificationManager>();
+  auto& end = scene.AddManager<scoring::TurnEndManager>();
+  end.ads = &ads;
+  end.review = &review;
+  BuildGoalsButton(scene, canvas);
   BuildResultsElements(scene, canvas);
+  BuildGoalsSide(scene, canvas);
   // The first-start popup covers everything the table shows, the results side's buttons too.
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})

@@ -11,11 +11,13 @@
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
 #include "profile/stats_rules.h"
+#include "progress/goals_manager.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
+#include "services/review_controller.h"
 
 namespace scoring {
 
@@ -84,6 +86,11 @@ void TurnEndManager::KillAlNilStates() {
 
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
+  // What was earned after midnight counts for the new day.
+  if (goals) goals->CheckNewGoals();
+  // The statistics of the round's end, and of the game's when it ends here, are one event: they
+  // reach the store together when this step ends, or not at all.
+  plat::StoreTransaction event(engine.Store());
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
@@ -144,7 +151,8 @@ void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* n
 void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
   // The bots' avatars are the ones the scene gives their seats; the player's is the saved one.
   if (!avatar || seat != 0) return;
-  avatar->SetSprite("Images/Avatars/" + PlayerPrefs(GetEngine().Store()).GetPlayerAvatar());
+  avatar->SetSprite("Images/Avatars/" +
+                    ShownAvatar(PlayerPrefs(GetEngine().Store()).GetPlayerAvatar()));
 }
 
 void TurnEndManager::FillTeamLayout() {
@@ -273,8 +281,11 @@ void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
   if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"),
-                      model::Progress(engine).gameEnd))
+                      model::Progress(engine).gameEnd)) {
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
+    // The prompt decides by itself whether the store's review is asked for.
+    if (review) review->StartReviewInAppPopup();
+  }
 }
 
 void TurnEndManager::SetHeaderText() {
@@ -320,7 +331,7 @@ void TurnEndManager::ShowAds() {
   auto& engine = GetEngine();
   if (!AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
   if (auto& onAd = Results(engine).onAdRequest) onAd();
-  if (auto* ads = plat::FindInstance<services::AdsManager>(engine)) ads->ShowAd();
+  if (ads) ads->ShowAd();
 }
 
 void TurnEndManager::FinalButtonAction() {

@@ -63,9 +63,10 @@ TEST_P(HeadlessGames, TheStoreAgreesWithTheEvents) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto events = (dir / "out.jsonl").string();
+  // A fixed start keeps the day's counters of the run whole, whenever the test runs.
   ASSERT_EQ(app::RunHeadless({"--headless", c.count, std::to_string(c.n), "--seed",
                               std::to_string(c.seed), "--mode", c.mode, "--events", events,
-                              "--data-dir", dir.string()}),
+                              "--data-dir", dir.string(), "--start-time", "2026-12-24T10:00"}),
             0);
 
   int games = 0, results = 0, wins = 0, bids = 0, tricks = 0, made = 0, nils = 0, score = 0;
@@ -79,8 +80,8 @@ TEST_P(HeadlessGames, TheStoreAgreesWithTheEvents) {
       EXPECT_TRUE(Has(line, "\"mode\":\"" + c.mode + "\"")) << line;
       EXPECT_EQ(Number(line, "game"), games) << "games are numbered in order: " << line;
       EXPECT_GE(Number(line, "firstSeat"), 0) << line;
-    } else {
-      EXPECT_EQ(Number(line, "game"), games) << "every event belongs to the game under way";
+    } else if (const long game = Number(line, "game"); game >= 0) {
+      EXPECT_EQ(game, games) << "every event of a game belongs to the game under way: " << line;
     }
     if (Has(line, "\"event\":\"round\"")) {
       ++rounds;

@@ -300,7 +300,7 @@ TEST(Scoreboard, AScreenOfExactlySevenTenthsIsNotRescaled) {
   for (Case c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const float canvasWidth = c.width / (c.height / 1080.0f);
-    ResultsTable t({canvasWidth, 1080}, {c.width, c.height});
+    ResultsTable t(plat::Vec2{canvasWidth, 1080}, plat::PixelSize{c.width, c.height});
     t.Board().NewGameScoreboard();
     t.engine.Advance(0.1);
     EXPECT_FLOAT_EQ(t.Board().scoreboardContainer->LocalScale().x, c.rescaled ? 0.8f : 1.0f);
