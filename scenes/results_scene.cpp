@@ -100,7 +100,6 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
     board.playerContainer[seat] = box;
     box->SetActive(false);
   }
-  board.playButton = canvas->Find("PlayButton");
   board.settingsButton = canvas->Find("SettingsButton");
   board.goalsButton = canvas->Find("GoalsButton");
 }
@@ -247,6 +246,20 @@ void BuildStatsButton(plat::Scene& scene, Element* canvas) {
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->statsButton = button;
 }
 
+// The table's play button: it opens the new-game popup with its close button, so a game can be
+// given up for a new one at any time. It stands left of the goals button, at the top right.
+void BuildPlayButton(plat::Scene& scene, Element* canvas) {
+  auto* general = scene.FindManager<presentation::GeneralGameSettings>();
+  if (!general) return;
+  const float halfW = std::max(scene.GetEngine().ScreenSize().x, 1440.0f) / 2;
+  Vec2 at{halfW - 278, 482};
+  if (Element* goals = canvas->Find("GoalsButton")) at = goals->LocalPosition() - Vec2{110, 0};
+  Element* button = MakeButton(canvas, n::kPlayButton, at, {96, 96}, "Images/UI/RoundButton", "", 0,
+                               [general] { presentation::NewGamePopupToggle(*general); });
+  MakeElement(button, "Icon", {4, 0}, {56, 56}, "Images/NewGame/PlayButton");
+  if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->playButton = button;
+}
+
 void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
   auto& stats = ManagerOf<profile::GameStatsManager>(scene);
   stats.statsBlack = MakeBlack(canvas, n::kStatsBlack);
@@ -364,6 +377,7 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
 void BuildResultsElements(plat::Scene& scene, Element* canvas) {
   BuildScoreboardParts(scene, canvas);
   BuildStatsButton(scene, canvas);
+  BuildPlayButton(scene, canvas);
   BuildEndTurnPopup(scene, canvas);
   BuildStatsPopup(scene, canvas);
   BuildNewGamePopup(scene, canvas);

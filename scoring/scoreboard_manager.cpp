@@ -184,19 +184,10 @@ void ScoreboardManager::ShowTotals() {
 }
 
 void ScoreboardManager::ScaleItemToScreen() {
-  struct Place {
-    plat::Element* button;
-    float worldX;
-  };
-  for (Place p :
-       {Place{playButton, -5.8f}, Place{settingsButton, 5.8f}, Place{goalsButton, 4.3f}}) {
-    if (!p.button) continue;
-    p.button->SetLocalScale(0.7f);
-    p.button->SetPosition({p.worldX * kCanvasPerWorldUnit, p.button->Position().y});
-  }
-  // The statistics button is placed beside the scoreboard by the scene, which follows the
-  // screen's width; a fixed place would put it on the scoreboard of a 4:3 screen.
-  if (statsButton) statsButton->SetLocalScale(0.7f);
+  // The scene places the top buttons from the screen's edges, so they keep their places here;
+  // fixed places would put the play button on the scoreboard of a 4:3 screen.
+  for (plat::Element* button : {playButton, statsButton, settingsButton, goalsButton})
+    if (button) button->SetLocalScale(0.7f);
   constexpr std::array<float, 4> kSeatScale{1.3f, 1.25f, 1.2f, 1.25f};
   for (int seat = 0; seat < 4; ++seat)
     if (playerSeat[seat]) playerSeat[seat]->SetLocalScale(kSeatScale[seat]);

@@ -14,9 +14,6 @@ namespace scoring {
 // table elements for screens less wide than usual.
 class ScoreboardManager : public plat::Behaviour {
  public:
-  // How far a world unit of the table's camera is on the canvas (the canvas is ten units high).
-  static constexpr float kCanvasPerWorldUnit = 108.0f;
-
   explicit ScoreboardManager(plat::Scene& scene);
   ~ScoreboardManager() override;
   void Awake() override;

@@ -11,6 +11,7 @@
 #include "platform/instance.h"
 #include "scenes/bidding_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/results_scene.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 
@@ -21,6 +22,7 @@ struct LayoutTable {
   plat::Engine engine;
   explicit LayoutTable(float width)
       : engine(plat::EngineConfig{.seed = 5, .screenSize = {width, 1080}}) {
+    engine.Log().SetSink({});
     engine.RegisterScene("Game", BuildGameScene);
     engine.LoadScene("Game");
   }
@@ -125,6 +127,70 @@ TEST(TableLayout, TheBiddingPopupLeavesEveryCornerIndexOfTheHandInSight) {
         EXPECT_FALSE(covered) << card->Name() << "'s index at (" << p.x << ", " << p.y << ")";
       }
     }
+  }
+}
+
+// The rectangle an element covers on the canvas, at its current scale.
+struct Box {
+  plat::Vec2 centre, half;
+  bool Overlaps(const Box& o) const {
+    return std::abs(centre.x - o.centre.x) < half.x + o.half.x &&
+           std::abs(centre.y - o.centre.y) < half.y + o.half.y;
+  }
+};
+Box BoxOf(const plat::Element* e) {
+  const plat::Vec2 scale = e->LossyScale();
+  return {e->Position(), {e->Size().x * scale.x / 2, e->Size().y * scale.y / 2}};
+}
+
+TEST(TableLayout, ThePlayButtonOpensTheNewGamePopupWithItsCloseButton) {
+  plat::Engine engine(plat::EngineConfig{.seed = 5});
+  engine.Log().SetSink({});
+  PlayerPrefs(engine.Store()).SetGameCount(2);
+  engine.RegisterScene("Game", BuildGameScene);
+  engine.LoadScene("Game");
+  engine.Advance(3);
+  ASSERT_EQ(PlayerPrefs(engine.Store()).GetLastGame(), "started");
+  plat::Element* root = engine.CurrentScene()->Root();
+  plat::Element* play = root->Find(results_names::kPlayButton);
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(play->Click());
+  engine.Advance(1.0);
+  plat::Element* popup = root->Find(results_names::kNewGamePopup);
+  EXPECT_TRUE(popup->ActiveInHierarchy());
+  EXPECT_TRUE(root->Find(results_names::kNewCloseButton)->ActiveInHierarchy());
+  // The game under way would be counted as a loss: the popup says so.
+  EXPECT_TRUE(popup->Find("WarningSection")->ActiveInHierarchy());
+  ASSERT_TRUE(root->Find(results_names::kNewCloseButton)->Click());
+  engine.Advance(0.5);
+  EXPECT_FALSE(popup->ActiveSelf());
+  // Pressed again, it opens the popup again.
+  ASSERT_TRUE(play->Click());
+  engine.Advance(1.0);
+  EXPECT_TRUE(popup->ActiveInHierarchy());
+}
+
+TEST(TableLayout, OnATallScreenEveryTopButtonShrinksAndKeepsClearOfTheOthers) {
+  for (float width : kWidths) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    LayoutTable t(width);
+    const bool tall = width / 1080 < 1 / 0.7f;
+    std::vector<plat::Element*> buttons;
+    for (const char* name :
+         {results_names::kPlayButton, results_names::kStatsButton, "GoalsButton"}) {
+      plat::Element* button = t.Find(name);
+      ASSERT_NE(button, nullptr);
+      EXPECT_FLOAT_EQ(button->LocalScale().x, tall ? 0.7f : 1.0f) << name;
+      const Box box = BoxOf(button);
+      EXPECT_LE(box.centre.x + box.half.x, width / 2) << name << " stays on the screen";
+      EXPECT_GE(box.centre.x - box.half.x, -width / 2) << name << " stays on the screen";
+      buttons.push_back(button);
+    }
+    buttons.push_back(t.Find(bidding_names::kScoreboard));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      for (std::size_t j = i + 1; j < buttons.size(); ++j)
+        EXPECT_FALSE(BoxOf(buttons[i]).Overlaps(BoxOf(buttons[j])))
+            << buttons[i]->Name() << " and " << buttons[j]->Name();
   }
 }
 

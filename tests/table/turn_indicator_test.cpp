@@ -20,6 +20,7 @@ bool Visible(const plat::Element* e) {
 // A round of the real table, seat A played by the program, checked after every frame.
 TEST(TurnIndicators, OnlyTheSeatToActShowsItsRipple) {
   plat::Engine engine{plat::EngineConfig{.seed = 11}};
+  engine.Log().SetSink({});
   PlayerPrefs(engine.Store()).SetGameCount(3);
   bool roundOver = false;
   table::Events(engine).onRoundEnd = [&] { roundOver = true; };
