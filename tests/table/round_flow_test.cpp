@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/player_prefs.h"
@@ -114,6 +116,21 @@ TEST(RoundFlow, ANewGameStartedAtAnyMomentIsNotTouchedByTheOldOne) {
                                                             table::Turn(t.engine).turnPath)))
           << "at " << moment;
   }
+}
+
+TEST(RoundFlow, ACardTurnsTheShortWayToTheTrick) {
+  // The bots hold their cards near a quarter turn (seats B and D) or upright (seat C); on the
+  // way to the trick a card never turns past a quarter turn either side of upright.
+  Table t;
+  float worst = 0;
+  while (!t.roundOver && t.engine.Now() < 300) {
+    t.engine.Frame();
+    t.player.Act();
+    for (plat::Element* card : table::Trick(t.engine).thrownCardList)
+      worst = std::max(worst, std::abs(std::remainder(card->Rotation(), 360.0f)));
+  }
+  ASSERT_TRUE(t.roundOver);
+  EXPECT_LT(worst, 120.0f);
 }
 
 TEST(RoundFlow, ADoubleTapOnANewGameStartButtonStartsOneGame) {
