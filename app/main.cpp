@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
   config.height = o.height ? o.height : shot ? kShotHeight : kWindowHeight;
   const std::uint64_t seed = o.seedGiven ? o.seed : plat::EntropySeed();
   config.seed = seed;
+  config.frameStats = o.frameStats;
   config.assets =
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.

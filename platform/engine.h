@@ -191,7 +191,10 @@ class Engine {
   Scheduler& Sequences() { return scheduler_; }
   // Starts a timed sequence owned by an owner (cancelled with it).
   SequenceId Start(OwnerKey owner, Task task) { return scheduler_.Start(owner, std::move(task)); }
-  Random& Rng() { return random_; }
+  // The random source every draw of the game comes from: the seeded generator, unless a test
+  // has handed the engine a source of given draws (null goes back to the seeded one).
+  Random& Rng() { return *rng_; }
+  void UseRandom(Random* source) { rng_ = source ? source : &random_; }
   plat::Log& Log() { return log_; }
   SettingsStore& Store() { return *store_; }
   void ReplaceStore(std::unique_ptr<SettingsStore> store);
@@ -231,6 +234,7 @@ class Engine {
   PixelSize screenPixels_;
   plat::Log log_;
   Random random_;
+  Random* rng_ = &random_;
   DeviceClock clock_;
   Resources resources_;
   std::unique_ptr<SettingsStore> store_;

@@ -17,8 +17,10 @@ struct DesktopConfig {
   std::filesystem::path assets;
   // Called once the engine exists: opens the store, registers the scenes, loads the first one.
   std::function<void(Engine&)> setup;
-  // Called after every frame of a screenshot's run, when set: the program can play by itself.
+  // Called after every frame, when set: the program can play by itself.
   std::function<void(Engine&)> afterFrame;
+  // In a window: where to write one line per drawn frame with its costs; empty: nowhere.
+  std::filesystem::path frameStats;
 };
 
 // Runs the game in a resizable window on the real clock until the window is closed. The first
