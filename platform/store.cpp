@@ -216,6 +216,20 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
   }
 }
 
+bool SettingsStore::DeleteAll() {
+  bool done =
+      Exec(db_, "BEGIN IMMEDIATE") && Exec(db_, "DELETE FROM settings") && Exec(db_, "COMMIT");
+  if (!done) {
+    Exec(db_, "ROLLBACK");
+    if (log_)
+      log_->Error(std::string("Settings store could not delete its values: ") +
+                  sqlite3_errmsg(db_));
+  }
+  // Whatever happened, the file is the truth from here on.
+  cache_.clear();
+  return done;
+}
+
 void SettingsStore::Fail(std::string_view key) const {
   if (log_)
     log_->Error("Settings store could not save \"" + std::string(key) +

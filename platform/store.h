@@ -36,6 +36,9 @@ class SettingsStore {
   void SetInt(std::string_view key, std::int32_t value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // Removes every stored value in one transaction: afterwards every key reads 0 or "" as on a
+  // new install. Returns false, keeping every value, when the file refuses the change.
+  bool DeleteAll();
 
   // True when the store fell back to memory because its file could not be used.
   bool Degraded() const { return degraded_; }

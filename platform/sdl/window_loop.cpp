@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/sdl_text_input.h"
 
 namespace plat::sdl {
 
@@ -27,7 +28,9 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
       engine_(engine),
       renderer_(sdlRenderer, engine.Assets()),
       sdlRenderer_(sdlRenderer),
-      started_(started) {}
+      started_(started) {
+  ConnectTextInput(engine_);
+}
 
 void WindowLoop::Run() {
   lastFrame_ = SteadyClock::now();
@@ -145,6 +148,7 @@ void WindowLoop::Handle(const SDL_Event& e) {
       break;
     }
     default:
+      if (HandleTextEvent(engine_, e)) WakeNow();
       break;
   }
 }
