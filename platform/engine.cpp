@@ -34,6 +34,7 @@ Scene::~Scene() {
 
 Engine::Engine(EngineConfig config)
     : screenSize_(config.screenSize),
+      seed_(config.seed),
       random_(config.seed),
       resources_(config.assetRoot, &log_),
       store_(std::move(config.store)),

@@ -180,6 +180,9 @@ class Engine {
   // Starts a timed sequence owned by an owner (cancelled with it).
   SequenceId Start(OwnerKey owner, Task task) { return scheduler_.Start(owner, std::move(task)); }
   Random& Rng() { return random_; }
+  // The seed the engine was made with; side streams of randomness (the seats' avatars) derive
+  // their own seeds from it so that they never shift the game's draws.
+  std::uint64_t Seed() const { return seed_; }
   plat::Log& Log() { return log_; }
   SettingsStore& Store() { return *store_; }
   void ReplaceStore(std::unique_ptr<SettingsStore> store);
@@ -217,6 +220,7 @@ class Engine {
   bool dirty_ = true;
   Vec2 screenSize_;
   plat::Log log_;
+  std::uint64_t seed_;
   Random random_;
   DeviceClock clock_;
   Resources resources_;
