@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
+#include "presentation/lobby_scene.h"
 #include "presentation/toast.h"
 #include "scoring/result_events.h"
 #include "scoring/results_player.h"
@@ -90,6 +91,7 @@ struct SelfPlay {
 void RegisterScenes(plat::Engine& engine) {
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
   engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
   engine.LoadScene("Launch");
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "presentation/alignment_popup.h"
 #include "presentation/new_game_popup.h"
 #include "presentation/popup_motion.h"
 #include "profile/player_profile_manager.h"
+#include "table/game_scene.h"
 #include "tests/presentation/settings_fixture.h"
 
 namespace {
@@ -330,6 +332,47 @@ TEST_F(SettingsPopupTest, DeleteDataAsksAndNoKeepsEverything) {
   EXPECT_EQ(Prefs().GetPlayerName(), "Anna");
   EXPECT_EQ(Prefs().GetWinCount(), 3);
   EXPECT_TRUE(settings->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeleteData, YesRemovesEveryKeyAndTheTableStartsAsOnAFirstStart) {
+  SettingsFixture f;
+  f.engine.RegisterScene("Game", BuildGameScene);
+  PlayerPrefs p = f.Prefs();
+  p.SetAppSession();
+  p.SetGameCount(7);
+  f.engine.LoadScene("Game");
+  f.Pass(3);
+  p.SetPlayerName("Anna");
+  p.SetWinCount(4);
+  p.SetBadgeList("B1,B2");
+  p.SetGoalList("A10,B2,C3");
+  p.SetPreviousLevel(3);
+  ASSERT_EQ(p.GetLastGame(), "started");
+
+  f.Open();
+  f.V().deleteData->Click();
+  f.Pass(0.7);
+  ASSERT_TRUE(f.V().deleteYes->Click());
+  // The table was loaded again and has started as on a new install.
+  ASSERT_EQ(f.engine.CurrentScene()->Name(), "Game");
+  for (const char* key : {"Win Count", "Badge List", "Goal List", "Last Game", "Previous Level",
+                          "Game Count", "Last Matches"})
+    EXPECT_FALSE(f.engine.Store().HasKey(key)) << key;
+  EXPECT_EQ(p.GetAppSession(), 1);
+  EXPECT_EQ(p.GetPlayerName(), "You");
+  EXPECT_EQ(p.GetPlayerAvatar(), "1");
+  EXPECT_EQ(p.GetGameType(), "team");
+  f.Pass(1);
+  plat::Element* layout =
+      f.engine.CurrentScene()->Root()->Find(presentation::alignment_names::kAlignmentPopup);
+  ASSERT_NE(layout, nullptr);
+  EXPECT_TRUE(layout->ActiveInHierarchy());
+  // No cards are dealt before the first layout choice.
+  EXPECT_EQ(p.GetGameCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "presentation/lobby_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "presentation/general_game_settings.h"
+#include "presentation/scene_kit.h"
+#include "presentation/settings_rules.h"
+#include "profile/player_prefs.h"
+
+namespace presentation {
+
+namespace {
+
+using plat::Element;
+using plat::Vec2;
+
+const std::string kLobby = "Images/Lobby/";
+constexpr float kKnobTravel = 97;
+const plat::Color kDim = plat::Color::Rgb255(150, 170, 190);
+
+Element* MakeModeButton(Element* canvas, const char* name, Vec2 at, const char* sprite,
+                        const char* icon, const char* label) {
+  Element* b = MakeElement(canvas, name, at, {480, 180}, kLobby + sprite);
+  b->MakeButton({});
+  MakeElement(b, "Icon", {-160, 0}, {110, 110}, kLobby + icon);
+  MakeText(b, "Txt", {50, 4}, {300, 80}, label, 48, true);
+  return b;
+}
+
+}  // namespace
+
+LobbyManager::~LobbyManager() = default;
+
+void LobbyManager::Start() {
+  PlayerPrefs prefs(GetEngine().Store());
+  if (playerAvatar) playerAvatar->SetSprite(AvatarPicture(ShownAvatar(prefs.GetPlayerAvatar())));
+  if (playerName) playerName->SetText(prefs.GetPlayerName());
+  if (playerLevel) playerLevel->SetText("Level " + std::to_string(prefs.GetPreviousLevel()));
+  if (warningSection) warningSection->SetActive(prefs.GetLastGame() == "started");
+  ShowGameType(false);
+  ShowSound();
+}
+
+void LobbyManager::GameTypeSwitch() {
+  PlayerPrefs prefs(GetEngine().Store());
+  prefs.SetGameType(NextGameType(prefs.GetGameType()));
+  ShowGameType(true);
+}
+
+void LobbyManager::SoundToggle() {
+  PlayerPrefs prefs(GetEngine().Store());
+  prefs.SetGameVolume(NextVolumeMenu(prefs.GetGameVolume()));
+  ShowSound();
+}
+
+void LobbyManager::RelaxButton() {
+  Leave("relax");
+}
+
+void LobbyManager::CompetitiveButton() {
+  Leave("competative");
+}
+
+void LobbyManager::Leave(const char* difficulty) {
+  if (leaving_) return;
+  leaving_ = true;
+  Settings(GetEngine()).gameDiff = difficulty;
+  GetEngine().LoadScene("Game");
+}
+
+void LobbyManager::ShowGameType(bool animate) {
+  bool solo = PlayerPrefs(GetEngine().Store()).GetGameType() == "solo";
+  if (partnerLabel) partnerLabel->SetTextColor(solo ? kDim : plat::kWhite);
+  if (soloLabel) soloLabel->SetTextColor(solo ? plat::kWhite : kDim);
+  if (!typeKnob) return;
+  Vec2 to{solo ? kKnobTravel : -kKnobTravel, 0};
+  auto& tweens = GetEngine().Tweens();
+  tweens.Kill(typeKnob);
+  if (animate)
+    tweens.MoveLocal(typeKnob, to, 0.2f);
+  else
+    typeKnob->SetLocalPosition(to);
+  GetEngine().MarkDirty();
+}
+
+void LobbyManager::ShowSound() {
+  if (soundButton)
+    soundButton->SetSprite(MenuSoundIcon(PlayerPrefs(GetEngine().Store()).GetGameVolume()));
+}
+
+void BuildLobbyScene(plat::Scene& scene) {
+  Element* canvas = scene.Root();
+  Vec2 screen = scene.GetEngine().ScreenSize();
+  float halfW = std::max(screen.x, 1440.0f) / 2;
+  auto& lobby = scene.AddManager<LobbyManager>();
+
+  MakeElement(canvas, "Background", {}, {std::max(screen.x, 1920.0f), 1080}, kLobby + "Background");
+  MakeElement(canvas, "Logo", {0, 380}, {360, 288}, "Images/Launch/Logo");
+
+  Element* plate =
+      MakeElement(canvas, "ProfilePlate", {0, 150}, {600, 180}, kLobby + "ProfilePlate");
+  lobby.playerAvatar = MakeElement(plate, "Avatar", {-200, 0}, {136, 136}, AvatarPicture("1"));
+  lobby.playerName = MakeText(plate, "Name", {80, 30}, {330, 56}, "You", 44, true);
+  lobby.playerName->SetTextAlign(plat::TextAlign::Left);
+  MakeElement(plate, "LevelStar", {-65, -38}, {48, 48}, kLobby + "LevelStar");
+  lobby.playerLevel = MakeText(plate, "Level", {100, -38}, {300, 44}, "Level 0", 32, true);
+  lobby.playerLevel->SetTextAlign(plat::TextAlign::Left);
+
+  lobby.typeSwitch =
+      MakeElement(canvas, "GameTypeSwitch", {0, -20}, {390, 82}, kLobby + "SwitchTrack");
+  lobby.typeSwitch->MakeButton([&lobby] { lobby.GameTypeSwitch(); });
+  lobby.typeKnob =
+      MakeElement(lobby.typeSwitch, "Knob", {-kKnobTravel, 0}, {195, 72}, kLobby + "SwitchKnob");
+  lobby.partnerLabel =
+      MakeText(lobby.typeSwitch, "Partner", {-kKnobTravel, 2}, {190, 50}, "Partner", 30, true);
+  lobby.soloLabel =
+      MakeText(lobby.typeSwitch, "Solo", {kKnobTravel, 2}, {190, 50}, "Solo", 30, true);
+
+  Element* warning =
+      MakeElement(canvas, "WarningSection", {0, -125}, {860, 100}, kLobby + "Warning");
+  MakeText(warning, "Txt", {20, 0}, {760, 60}, kUnfinishedGameWarning, 30, true);
+  warning->SetActive(false);
+  lobby.warningSection = warning;
+
+  lobby.relaxButton =
+      MakeModeButton(canvas, "RelaxButton", {-260, -310}, "RelaxButton", "RelaxIcon", "Relax");
+  lobby.relaxButton->SetOnClick([&lobby] { lobby.RelaxButton(); });
+  lobby.competitiveButton = MakeModeButton(canvas, "CompetitiveButton", {260, -310},
+                                           "CompetitiveButton", "CompetitiveIcon", "Competitive");
+  lobby.competitiveButton->Find("Txt")->SetTextSize(40);
+  lobby.competitiveButton->SetOnClick([&lobby] { lobby.CompetitiveButton(); });
+
+  lobby.soundButton = MakeElement(canvas, "SoundButton", {halfW - 90, 450}, {110, 110},
+                                  "Images/SmallSetting/SmallSettingSoundOn");
+  lobby.soundButton->MakeButton([&lobby] { lobby.SoundToggle(); });
+}
+
+}  // namespace presentation

@@ -1,0 +1,143 @@
+#include "presentation/lobby_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine.h"
+#include "presentation/general_game_settings.h"
+#include "profile/player_prefs.h"
+#include "table/game_scene.h"
+
+namespace {
+
+using presentation::LobbyManager;
+
+class LobbyTest : public ::testing::Test {
+ protected:
+  LobbyTest() {
+    engine.Log().SetSink({});
+    engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
+    engine.RegisterScene("Game", [this](plat::Scene&) { ++gameLoads; });
+  }
+  LobbyManager& Load() {
+    engine.LoadScene("Lobby");
+    return *engine.CurrentScene()->FindManager<LobbyManager>();
+  }
+  PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
+
+  plat::Engine engine;
+  int gameLoads = 0;
+};
+
+TEST_F(LobbyTest, ShowsThePlayersAvatarNameAndLevel) {
+  Prefs().SetPlayerName("Zoë!");
+  Prefs().SetPlayerAvatar("17");
+  Prefs().SetPreviousLevel(6);
+  LobbyManager& lobby = Load();
+  EXPECT_EQ(lobby.playerAvatar->Sprite(), "Images/Avatars/17");
+  EXPECT_EQ(lobby.playerName->Text(), "Zoë!");
+  EXPECT_EQ(lobby.playerLevel->Text(), "Level 6");
+  EXPECT_EQ(engine.CurrentScene()->Root()->Find("Logo")->Sprite(), "Images/Launch/Logo");
+  // A damaged avatar shows as the first one.
+  Prefs().SetPlayerAvatar("abc");
+  EXPECT_EQ(Load().playerAvatar->Sprite(), "Images/Avatars/1");
+}
+
+TEST_F(LobbyTest, WarnsWhileTheLastGameIsUnfinished) {
+  struct Case {
+    const char* lastGame;
+    bool warned;
+  };
+  for (const Case& c : {Case{"started", true}, Case{"finished", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.lastGame);
+    Prefs().SetLastGame(c.lastGame);
+    LobbyManager& lobby = Load();
+    EXPECT_EQ(lobby.warningSection->ActiveInHierarchy(), c.warned);
+    EXPECT_EQ(lobby.warningSection->Find("Txt")->Text(),
+              "The unfinished game will be counted as a loss.");
+  }
+}
+
+TEST_F(LobbyTest, GameTypeSwitchStoresAtOnceAndSlidesItsKnob) {
+  Prefs().SetGameType("team");
+  LobbyManager& lobby = Load();
+  float partnerX = lobby.typeKnob->LocalPosition().x;
+  EXPECT_LT(partnerX, 0);
+  ASSERT_TRUE(lobby.typeSwitch->Click());
+  EXPECT_EQ(Prefs().GetGameType(), "solo");
+  engine.Advance(0.3);
+  EXPECT_FLOAT_EQ(lobby.typeKnob->LocalPosition().x, -partnerX);
+  lobby.typeSwitch->Click();
+  EXPECT_EQ(Prefs().GetGameType(), "team");
+  // Any stored value but "solo" shows and steps as a team game.
+  Prefs().SetGameType("odd");
+  LobbyManager& again = Load();
+  EXPECT_FLOAT_EQ(again.typeKnob->LocalPosition().x, partnerX);
+  again.typeSwitch->Click();
+  EXPECT_EQ(Prefs().GetGameType(), "solo");
+}
+
+TEST_F(LobbyTest, SoundSwitchShowsAndFlipsTheStoredVolume) {
+  Prefs().SetGameVolume(0);
+  LobbyManager& lobby = Load();
+  EXPECT_EQ(lobby.soundButton->Sprite(), "Images/SmallSetting/SmallSettingSoundOff");
+  lobby.soundButton->Click();
+  EXPECT_EQ(Prefs().GetGameVolume(), 1);
+  EXPECT_EQ(lobby.soundButton->Sprite(), "Images/SmallSetting/SmallSettingSoundOn");
+}
+
+TEST_F(LobbyTest, EachDifficultyButtonSetsItAndLoadsTheTableOnce) {
+  struct Case {
+    const char* button;
+    const char* difficulty;
+  };
+  for (const Case& c : {Case{"RelaxButton", "relax"}, Case{"CompetitiveButton", "competative"}}) {
+    SCOPED_TRACE(c.button);
+    presentation::Settings(engine).gameDiff = "";
+    gameLoads = 0;
+    Load();
+    plat::Element* button = engine.CurrentScene()->Root()->Find(c.button);
+    button->Click();
+    button->Click();
+    EXPECT_EQ(gameLoads, 1);
+    EXPECT_EQ(engine.CurrentScene()->Name(), "Game");
+    EXPECT_EQ(presentation::Settings(engine).gameDiff, c.difficulty);
+  }
+}
+
+TEST(LobbyRoundTrip, TheLeftGameCountsAsALossAtTheNextNewGame) {
+  plat::Engine engine;
+  engine.Log().SetSink({});
+  PlayerPrefs prefs(engine.Store());
+  // A player who has played before: the table starts a game by itself.
+  prefs.SetAppSession();
+  prefs.SetGameCount(4);
+  prefs.SetLastMatches("W,W");
+  prefs.SetWinStreakCount(2);
+  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
+  engine.LoadScene("Game");
+  engine.Advance(3);
+  ASSERT_EQ(prefs.GetLastGame(), "started");
+  ASSERT_EQ(prefs.GetGameCount(), 5);
+  ASSERT_EQ(prefs.GetLastMatches(), "W,W");
+
+  // Leaving stores nothing; the Lobby warns.
+  engine.LoadScene("Lobby");
+  auto* lobby = engine.CurrentScene()->FindManager<LobbyManager>();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(lobby->warningSection->ActiveInHierarchy());
+  EXPECT_EQ(prefs.GetGameCount(), 5);
+
+  lobby->competitiveButton->Click();
+  ASSERT_EQ(engine.CurrentScene()->Name(), "Game");
+  engine.Advance(3);
+  EXPECT_EQ(presentation::Settings(engine).gameDiff, "competative");
+  EXPECT_EQ(prefs.GetGameCount(), 6);
+  EXPECT_EQ(prefs.GetLastMatches(), "W,W,L");
+  EXPECT_EQ(prefs.GetWinStreakCount(), 0);
+  EXPECT_EQ(prefs.GetLastGame(), "started");
+}
+
+}  // namespace
