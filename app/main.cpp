@@ -88,11 +88,11 @@ struct SelfPlay {
   long roundEnds = 0;
 };
 
-void RegisterScenes(plat::Engine& engine) {
+void RegisterScenes(plat::Engine& engine, const std::string& first) {
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
   engine.RegisterScene("Game", BuildGameScene);
   engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
-  engine.LoadScene("Launch");
+  engine.LoadScene(first);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         OpenStore(engine, dir);
       }
     }
-    RegisterScenes(engine);
+    RegisterScenes(engine, o.scene);
   };
   std::unique_ptr<SelfPlay> self;
   if (o.autoplay || !o.presses.empty()) {

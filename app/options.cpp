@@ -58,7 +58,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
-        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop") {
+        name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
+        name == "--scene") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -89,6 +90,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 "option --autoplay-stop needs a number of rounds, win or lose, not \"" + v + "\""};
       o.autoplay = true;
       o.autoplayStop = v;
+    } else if (name == "--scene") {
+      if (v != "Launch" && v != "Game" && v != "Lobby")
+        return {std::nullopt, "option --scene needs Launch, Game or Lobby, not \"" + v + "\""};
+      o.scene = v;
     } else if (name == "--press") {
       auto sep = v.rfind('@');
       TimedPress press;

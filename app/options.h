@@ -31,6 +31,7 @@ struct Options {
   // at the first game ended with "win" or "lose"; empty: it never stops.
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
+  std::string scene = "Launch";     // the scene the program starts in: Launch, Game or Lobby
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

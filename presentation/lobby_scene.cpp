@@ -35,7 +35,9 @@ LobbyManager::~LobbyManager() = default;
 void LobbyManager::Start() {
   PlayerPrefs prefs(GetEngine().Store());
   if (playerAvatar) playerAvatar->SetSprite(AvatarPicture(ShownAvatar(prefs.GetPlayerAvatar())));
-  if (playerName) playerName->SetText(prefs.GetPlayerName());
+  // A store without a name yet (the Lobby opened before any table) shows the first-start name.
+  std::string name = prefs.GetPlayerName();
+  if (playerName) playerName->SetText(name.empty() ? "You" : name);
   if (playerLevel) playerLevel->SetText("Level " + std::to_string(prefs.GetPreviousLevel()));
   if (warningSection) warningSection->SetActive(prefs.GetLastGame() == "started");
   ShowGameType(false);

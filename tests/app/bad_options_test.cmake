@@ -14,7 +14,9 @@ set(cases
   "--screenshot x.png --press StatsButton|--press"
   "--screenshot x.png --press StatsButton@soon|--press"
   "--screenshot x.png --autoplay-stop 0|--autoplay-stop"
-  "--screenshot x.png --autoplay-stop tie|--autoplay-stop")
+  "--screenshot x.png --autoplay-stop tie|--autoplay-stop"
+  "--scene Table|--scene"
+  "--scene|--scene")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} line)
