@@ -94,7 +94,7 @@ SettingsElements BuildSettingsPopups(Element* canvas) {
       MakeText(styleRow, "SubTxt", {-85, 0}, {230, 40}, "Card Style", kRowText, true);
   styleLabel->SetTextAlign(plat::TextAlign::Left);
   styleLabel->SetTextColor(kLabel);
-  v.cardStyle = MakeElement(styleRow, "cardStyle", {172, 0}, {40, 56}, kIcons + "NewCard");
+  v.cardStyle = MakeElement(styleRow, "cardStyle", {176, 0}, {34, 48}, kIcons + "NewCard");
   v.cardColor = MakeRow(mid, "cardColor", {left, y(1)}, "Card Color", true);
   v.backgroundColor = MakeRow(mid, "backgroundColor", {left, y(2)}, "Background Color", true);
   v.cardOrder = MakeRow(mid, "cardOrder", {left, y(3)}, "Card Order", true);
