@@ -74,6 +74,13 @@ class Scene {
     managers_.push_back(std::move(m));
     return ref;
   }
+  // Adds what the scene does when the screen changes size: it is called with the new canvas
+  // size, after the root has taken it, and lays the scene out again without touching its state.
+  void OnResize(std::function<void(Vec2 canvasSize)> relayout) {
+    resizers_.push_back(std::move(relayout));
+  }
+  void Resized(Vec2 canvasSize);
+
   // The first manager of a type, or null.
   template <class T>
   T* FindManager() const {
@@ -88,6 +95,7 @@ class Scene {
   std::string name_;
   std::unique_ptr<Element> root_;
   std::vector<std::unique_ptr<Behaviour>> managers_;
+  std::vector<std::function<void(Vec2)>> resizers_;
 };
 
 // Builds the elements and managers of a scene.

@@ -93,11 +93,9 @@ void LobbyManager::ShowSound() {
 
 void BuildLobbyScene(plat::Scene& scene) {
   Element* canvas = scene.Root();
-  Vec2 screen = scene.GetEngine().ScreenSize();
-  float halfW = std::max(screen.x, 1440.0f) / 2;
   auto& lobby = scene.AddManager<LobbyManager>();
 
-  MakeElement(canvas, "Background", {}, {std::max(screen.x, 1920.0f), 1080}, kLobby + "Background");
+  Element* background = MakeElement(canvas, "Background", {}, {1920, 1080}, kLobby + "Background");
   MakeElement(canvas, "Logo", {0, 380}, {360, 288}, "Images/Launch/Logo");
 
   Element* plate =
@@ -133,9 +131,21 @@ void BuildLobbyScene(plat::Scene& scene) {
   lobby.competitiveButton->Find("Txt")->SetTextSize(40);
   lobby.competitiveButton->SetOnClick([&lobby] { lobby.CompetitiveButton(); });
 
-  lobby.soundButton = MakeElement(canvas, "SoundButton", {halfW - 90, 450}, {110, 110},
-                                  "Images/SmallSetting/SmallSettingSoundOn");
+  lobby.soundButton =
+      MakeElement(canvas, "SoundButton", {}, {110, 110}, "Images/SmallSetting/SmallSettingSoundOn");
   lobby.soundButton->MakeButton([&lobby] { lobby.SoundToggle(); });
+
+  // Everything but the background and the sound switch sits in the middle 4:3 part, which every
+  // landscape screen shows whole; those two follow the screen's edges.
+  auto layout = [background, sound = lobby.soundButton](Vec2 screen) {
+    float halfW = std::max(screen.x, 1440.0f) / 2;
+    // The background keeps its shape and covers the whole screen.
+    float cover = std::max({1.0f, screen.x / 1920.0f, screen.y / 1080.0f});
+    background->SetSize({1920 * cover, 1080 * cover});
+    sound->SetLocalPosition({halfW - 90, std::max(screen.y, 1080.0f) / 2 - 90});
+  };
+  layout(scene.GetEngine().ScreenSize());
+  scene.OnResize(layout);
 }
 
 }  // namespace presentation

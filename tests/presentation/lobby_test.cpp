@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/engine.h"
@@ -138,6 +139,39 @@ TEST(LobbyRoundTrip, TheLeftGameCountsAsALossAtTheNextNewGame) {
   EXPECT_EQ(prefs.GetLastMatches(), "W,W,L");
   EXPECT_EQ(prefs.GetWinStreakCount(), 0);
   EXPECT_EQ(prefs.GetLastGame(), "started");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LobbyLayout, FollowsTheScreenWhenItChangesSize) {
+  plat::Engine engine;
+  engine.Log().SetSink({});
+  engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
+  engine.LoadScene("Lobby");
+  plat::Element* root = engine.CurrentScene()->Root();
+  auto* lobby = engine.CurrentScene()->FindManager<LobbyManager>();
+  struct Case {
+    plat::Vec2 screen;
+    float soundX;
+  };
+  for (const Case& c :
+       {Case{{2520, 1080}, 1170}, Case{{1440, 1080}, 630}, Case{{1920, 1080}, 870}}) {
+    SCOPED_TRACE(c.screen.x);
+    engine.SetScreenSize(c.screen);
+    EXPECT_FLOAT_EQ(lobby->soundButton->LocalPosition().x, c.soundX);
+    plat::Vec2 bg = root->Find("Background")->Size();
+    EXPECT_GE(bg.x, c.screen.x);
+    EXPECT_GE(bg.y, c.screen.y);
+    // Everything that takes a tap lies on the screen.
+    root->ForEach([&](plat::Element& e) {
+      if (!e.TakesInput() || !e.ActiveInHierarchy()) return;
+      plat::Vec2 p = e.Position();
+      EXPECT_LE(std::fabs(p.x) + e.Size().x / 2, c.screen.x / 2 + 1) << e.Name();
+      EXPECT_LE(std::fabs(p.y) + e.Size().y / 2, c.screen.y / 2 + 1) << e.Name();
+    });
+  }
 }
 
 }  // namespace
