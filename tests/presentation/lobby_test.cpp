@@ -14,6 +14,12 @@ namespace {
 
 using presentation::LobbyManager;
 
+plat::Task PressBoth(plat::Element* first, plat::Element* second) {
+  first->Click();
+  second->Click();
+  co_return;
+}
+
 class LobbyTest : public ::testing::Test {
  protected:
   LobbyTest() {
@@ -91,16 +97,20 @@ TEST_F(LobbyTest, SoundSwitchShowsAndFlipsTheStoredVolume) {
 TEST_F(LobbyTest, EachDifficultyButtonSetsItAndLoadsTheTableOnce) {
   struct Case {
     const char* button;
+    const char* other;
     const char* difficulty;
   };
-  for (const Case& c : {Case{"RelaxButton", "relax"}, Case{"CompetitiveButton", "competative"}}) {
+  for (const Case& c : {Case{"RelaxButton", "CompetitiveButton", "relax"},
+                        Case{"CompetitiveButton", "RelaxButton", "competative"}}) {
     SCOPED_TRACE(c.button);
     presentation::Settings(engine).gameDiff = "";
     gameLoads = 0;
     Load();
-    plat::Element* button = engine.CurrentScene()->Root()->Find(c.button);
-    button->Click();
-    button->Click();
+    // Both buttons pressed in one frame, as two quick taps give: the first one counts, and the
+    // table loads at the frame's end.
+    plat::Element* root = engine.CurrentScene()->Root();
+    engine.Start(this, PressBoth(root->Find(c.button), root->Find(c.other)));
+    engine.Frame();
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(engine.CurrentScene()->Name(), "Game");
     EXPECT_EQ(presentation::Settings(engine).gameDiff, c.difficulty);
