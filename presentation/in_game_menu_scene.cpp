@@ -29,7 +29,7 @@ Element* MakeShadowCaption(Element* parent, const char* name, Vec2 size, const c
 
 InGameSettingsView BuildInGameMenu(Element* canvas, Vec2 menuButtonAt) {
   InGameSettingsView v;
-  v.menuButton = MakeElement(canvas, "MenuButton", menuButtonAt, {96, 96}, kSmall + "MenuButton");
+  v.menuButton = MakeElement(canvas, "MenuButton", menuButtonAt, {90, 90}, kSmall + "MenuButton");
   v.menuButton->MakeButton({});
 
   v.settingBlack = MakeBackdrop(canvas, "menuBlack");
@@ -76,8 +76,9 @@ PlayerInfoView BuildSeatPlates(Element* canvas, const std::array<Vec2, 4>& at) {
                                  PlatePicture(seat, "team"));
     v.playerTeam[seat] = plate;
     v.playerAvatar[seat] =
-        MakeElement(plate, "Player" + letter + "Avatar", {0, 18}, {104, 104}, AvatarPicture("1"));
-    v.playerName[seat] = MakeText(plate, "Player" + letter + "Name", {0, -58}, {124, 36},
+        MakeElement(plate, "Player" + letter + "Avatar", {0, 15}, {86, 86}, AvatarPicture("1"));
+    // The name may be wider than the plate: a long one runs over its sides rather than shrink.
+    v.playerName[seat] = MakeText(plate, "Player" + letter + "Name", {0, -48}, {220, 32},
                                   seat == 0 ? "You" : "", 28, true);
   }
   return v;

@@ -16,6 +16,6 @@ InGameSettingsView BuildInGameMenu(plat::Element* canvas, plat::Vec2 menuButtonA
 PlayerInfoView BuildSeatPlates(plat::Element* canvas, const std::array<plat::Vec2, 4>& at);
 
 // The size of a seat's plate on the table.
-inline constexpr plat::Vec2 kPlateSize{132, 162};
+inline constexpr plat::Vec2 kPlateSize{110, 135};
 
 }  // namespace presentation

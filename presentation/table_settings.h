@@ -20,6 +20,7 @@ class TableSettings : public plat::Behaviour {
   ~TableSettings() override;
 
   plat::Element* settingsButton = nullptr;
+  plat::Element* menuButton = nullptr;
   // The game length the settings popup sets when the scene gives it none of its own.
   int ownLength = 0;
   std::unique_ptr<AvatarPopup> avatars;
@@ -48,5 +49,17 @@ struct TableSettingsPeers {
 TableSettings& BuildTableSettings(plat::Scene& scene, plat::Element* canvas,
                                   const TableSettingsPlaces& places, TableSettingsPeers peers,
                                   PlayerInfoView& plates);
+
+// Builds all of it on the table scene at the places for its canvas, hands the plates to the
+// seats' manager, ties the settings popup's closing to seat A's picture and the new-game popup,
+// and moves the pieces again whenever the screen changes size.
+TableSettings& AddTableSettings(plat::Scene& scene);
+
+// The places of the table's pieces on a canvas of a size: the two buttons stacked at the top
+// right, the bots' plates beside their hands, seat A's to the right of its fan.
+TableSettingsPlaces TablePlaces(plat::Vec2 canvasSize);
+// Moves the pieces to their places for a canvas size (after the screen changed size).
+void PlaceTableSettings(const TableSettings& owner, const PlayerInfoView& plates,
+                        const TableSettingsPlaces& places);
 
 }  // namespace presentation

@@ -12,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/renderer.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/table_settings.h"
 #include "profile/player_prefs.h"
 #include "table/game_scene.h"
@@ -42,14 +41,7 @@ struct DrawnTable {
     prefs.SetGameCount(1);
     engine->RegisterScene("Game", [this](plat::Scene& scene) {
       BuildGameScene(scene);
-      float halfW = std::max(scene.GetEngine().ScreenSize().x, 1440.0f) / 2;
-      presentation::PlayerInfoView plates;
-      settings = &presentation::BuildTableSettings(
-          scene, scene.Root(),
-          {{halfW - 190, 470},
-           {halfW - 70, 470},
-           {plat::Vec2{-760, -330}, {-halfW + 90, 330}, {-340, 440}, {halfW - 90, 330}}},
-          {&presentation::Settings(scene.GetEngine()).chosenScore, nullptr}, plates);
+      settings = &presentation::AddTableSettings(scene);
     });
     engine->LoadScene("Game");
     engine->Advance(4);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine.h"
+#include "presentation/in_game_player_info.h"
 #include "presentation/popup_motion.h"
 #include "profile/player_prefs.h"
+#include "table/game_scene.h"
 
 namespace {
 
@@ -63,6 +67,64 @@ TEST(TableSettings, TheTablesButtonsOpenTheirPopupsAboveTheTable) {
   EXPECT_TRUE(t.owner->menu->MenuOpen());
   for (int seat = 0; seat < 4; ++seat)
     EXPECT_NE(t.plates.playerTeam[seat], nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The real table with the settings pieces added as its builder adds them.
+struct FullTable {
+  FullTable() {
+    engine.Log().SetSink({});
+    PlayerPrefs prefs(engine.Store());
+    prefs.SetAppSession();
+    prefs.SetGameCount(2);
+    prefs.SetPlayerAvatar("8");
+    engine.RegisterScene("Game", [this](plat::Scene& scene) {
+      BuildGameScene(scene);
+      owner = &presentation::AddTableSettings(scene);
+    });
+    engine.LoadScene("Game");
+    engine.Advance(3);
+    info = engine.CurrentScene()->FindManager<presentation::InGamePlayerInfo>();
+  }
+  plat::Engine engine;
+  TableSettings* owner = nullptr;
+  presentation::InGamePlayerInfo* info = nullptr;
+};
+
+TEST(TableSettings, TheNewGameFillsThePlatesAndSeatAFollowsTheSettings) {
+  FullTable t;
+  ASSERT_NE(t.info, nullptr);
+  auto& plates = t.info->view;
+  ASSERT_NE(plates.playerAvatar[0], nullptr);
+  EXPECT_EQ(plates.playerAvatar[0]->Sprite(), "Images/Avatars/8");
+  for (int seat = 1; seat < 4; ++seat)
+    EXPECT_NE(plates.playerAvatar[seat]->Sprite(), "Images/Avatars/8");
+  t.owner->settings->SettingsToggle();
+  t.engine.Advance(1.2);
+  t.owner->settings->View().playerAvatar->Click();
+  EXPECT_EQ(plates.playerAvatar[0]->Sprite(), "Images/Avatars/8");
+  t.owner->settings->SettingsToggle();
+  t.engine.Advance(1);
+  EXPECT_EQ(plates.playerAvatar[0]->Sprite(), "Images/Avatars/9");
+}
+
+TEST(TableSettings, PiecesFollowTheScreenWhenItChangesSize) {
+  FullTable t;
+  for (plat::Vec2 screen : {plat::Vec2{1440, 1080}, {2520, 1080}, {1920, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    t.engine.SetScreenSize(screen);
+    auto places = presentation::TablePlaces(screen);
+    EXPECT_FLOAT_EQ(t.owner->settingsButton->LocalPosition().x, places.settingsButton.x);
+    EXPECT_FLOAT_EQ(t.owner->menuButton->LocalPosition().x, screen.x / 2 - 60);
+    for (int seat = 0; seat < 4; ++seat) {
+      plat::Element* plate = t.info->view.playerTeam[seat];
+      EXPECT_FLOAT_EQ(plate->LocalPosition().x, places.plates[seat].x) << seat;
+      EXPECT_LE(std::fabs(plate->LocalPosition().x) + plate->Size().x / 2, screen.x / 2) << seat;
+    }
+  }
 }
 
 }  // namespace
