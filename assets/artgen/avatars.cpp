@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "pieces.h"
 #include "widgets.h"
 #include "writers.h"
 
@@ -18,8 +19,9 @@ const Color kHair[] = {Rgb(40, 30, 24),  Rgb(110, 64, 30),   Rgb(220, 180, 90),
 const Color kShirts[] = {Rgb(250, 250, 250), Rgb(40, 44, 60),  Rgb(230, 90, 60),
                          Rgb(60, 120, 200),  Rgb(90, 170, 90), Rgb(240, 200, 60)};
 
-// Draws a friendly face: background disc, shoulders, head, hair style, eyes and a smile.
-void Avatar(Canvas& c, int number) {
+}  // namespace
+
+void DrawAvatar(Canvas& c, int number) {
   cairo_t* cr = c.cr();
   const int i = number - 1;
   // Two digits in base six pick the features, so no two numbers share the same mix.
@@ -137,6 +139,8 @@ void Avatar(Canvas& c, int number) {
   cairo_restore(cr);
 }
 
+namespace {
+
 // A seat plate: a coloured frame that holds the avatar and the player's name.
 void Plate(Canvas& c, Color color) {
   cairo_t* cr = c.cr();
@@ -155,7 +159,7 @@ int WriteAvatars(const std::string& root) {
   int n = 0;
   for (int number = 1; number <= 36; ++number) {
     Canvas c(256, 256);
-    Avatar(c, number);
+    DrawAvatar(c, number);
     n += c.Save(root, "Images/Avatars/" + std::to_string(number));
   }
   struct PlateColor {

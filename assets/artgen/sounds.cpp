@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,84 +127,171 @@ double Note(int semitonesFromA4) {
   return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
+// Adds noise through a band-pass filter whose centre glides from f0 to f1, under an envelope
+// that rises for `attack` seconds and then falls away: the swish of a card sliding over cloth.
+void AddSweptNoise(Clip& clip, double start, double length, double f0, double f1, double q,
+                   double attack, double gain, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> white(-1, 1);
+  size_t first = static_cast<size_t>(start * kRate);
+  size_t count = static_cast<size_t>(length * kRate);
+  double low = 0, band = 0;
+  for (size_t i = 0; i < count && first + i < clip.size(); ++i) {
+    double t = static_cast<double>(i) / kRate, u = t / length;
+    double f = f0 * std::pow(f1 / f0, u);
+    double k = 2 * std::sin(M_PI * std::min(f, kRate / 6.0) / kRate);
+    double high = white(rng) - low - q * band;
+    band += k * high;
+    low += k * band;
+    double env = t < attack ? t / attack : std::pow(1 - (t - attack) / (length - attack), 2);
+    clip[first + i] += gain * env * band;
+  }
+}
+
+// Adds a brass-like note: many harmonics, a soft swell, a little vibrato and a release.
+void AddBrass(Clip& clip, double start, double freq, double length, double gain) {
+  size_t first = static_cast<size_t>(start * kRate);
+  size_t count = static_cast<size_t>(length * kRate);
+  double phase = 0;
+  for (size_t i = 0; i < count && first + i < clip.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double vibrato = 1 + 0.004 * std::sin(2 * M_PI * 5.5 * t) * std::min(1.0, t / 0.3);
+    phase += 2 * M_PI * freq * vibrato / kRate;
+    double brightness = std::min(1.0, t / 0.05);
+    double v = 0;
+    for (int h = 1; h <= 8; ++h)
+      v += std::sin(h * phase) / h * (h == 1 ? 1.0 : brightness);
+    double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.12);
+    clip[first + i] += gain * env * v;
+  }
+}
+
+// Adds `count` tiny bright rings at random moments of a window: the glass of a smash.
+void AddTinkles(Clip& clip, double start, double window, int count, double gain, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> when(0, 1), pitch(2200, 7500), loud(0.3, 1);
+  for (int i = 0; i < count; ++i) {
+    double u = when(rng);
+    double t = start + window * u * u;  // most pieces fall early, a few trickle after
+    AddTone(clip, t, pitch(rng), 0.12, 0.018 + 0.02 * u, gain * loud(rng) * (1 - 0.7 * u));
+  }
+}
+
+// Mixes `other` into `clip` at a level, lengthening `clip` when needed.
+void Mix(Clip& clip, const Clip& other, double level) {
+  if (other.size() > clip.size()) clip.resize(other.size(), 0.0);
+  for (size_t i = 0; i < other.size(); ++i)
+    clip[i] += level * other[i];
+}
+
+// Every clip peaks a little below full scale, so nothing clips even after resampling.
+constexpr double kPeak = 0.89;
+
 }  // namespace
 
+// The clips of the table are written under the names the scene plays them by; the earlier file
+// names are written as well, with the same sound, for the code that still asks for them.
 int WriteSounds(const std::string& root) {
   int n = 0;
+  auto write = [&](const Clip& clip, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      n += WriteWav(root, name, clip, kPeak);
+  };
   {
-    Clip c = Silence(0.16);
-    AddNoiseBurst(c, 0, 0.16, 0.03, 0.35, 1, 1);
-    AddNoiseBurst(c, 0.012, 0.1, 0.015, 0.8, 0.4, 2);
-    n += WriteWav(root, "ThrowingCard", c, 0.9);
+    // A card sliding out of the hand: a swish that rises and fades, with a soft snap at the end.
+    Clip c = Silence(0.24);
+    AddSweptNoise(c, 0, 0.22, 900, 3400, 0.8, 0.07, 1, 1);
+    AddNoiseBurst(c, 0.17, 0.06, 0.012, 0.5, 0.35, 2);
+    write(c, {"throwingCard", "ThrowingCard"});
   }
   {
-    Clip c = Silence(0.22);
-    AddNoiseBurst(c, 0, 0.2, 0.05, 0.12, 1, 3);
-    AddTone(c, 0, 140, 0.12, 0.03, 0.25);
-    n += WriteWav(root, "CardLanded", c, 0.9);
+    // A card landing on the pile: a dull, short thump of paper on cloth.
+    Clip c = Silence(0.18);
+    AddNoiseBurst(c, 0, 0.16, 0.025, 0.2, 1, 3);
+    AddTone(c, 0, 130, 0.1, 0.022, 0.25);
+    AddSweptNoise(c, 0, 0.06, 1800, 700, 1.0, 0.002, 0.7, 4);
+    write(c, {"cardLanded", "CardLanded"});
   }
   {
-    Clip c = Silence(0.12);
-    AddSweep(c, 0, 380, 1100, 0.11, 1);
-    n += WriteWav(root, "Pop", c, 0.8);
+    // A soft pop: a short round upward blip.
+    Clip c = Silence(0.1);
+    AddSweep(c, 0, 260, 820, 0.09, 1);
+    AddTone(c, 0, 520, 0.06, 0.015, 0.15);
+    write(c, {"popSound", "Pop"});
+  }
+  Clip applause = Silence(2.6);
+  {
+    // A small crowd clapping: many short band-limited claps, swelling and then thinning out.
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> when(0, 2.3), gain(0.3, 1.0), pitch(900, 2600);
+    for (int i = 0; i < 420; ++i) {
+      double t = when(rng);
+      double swell = std::sin(M_PI * std::min(1.0, t / 2.3));
+      double f = pitch(rng);
+      AddSweptNoise(applause, t, 0.035, f, f * 0.8, 0.9, 0.002, gain(rng) * (0.2 + swell), 100 + i);
+    }
+    write(applause, {"applause", "Applause"});
+  }
+  Clip fanfare = Silence(1.7);
+  {
+    // A short fanfare: three quick brass notes up to a held major chord.
+    const int notes[] = {-2, 3, 7};
+    for (int i = 0; i < 3; ++i)
+      AddBrass(fanfare, i * 0.13, Note(notes[i]), 0.16, 0.45);
+    for (int s : {3, 7, 10})
+      AddBrass(fanfare, 0.42, Note(s), 1.2, 0.3);
+    AddBrass(fanfare, 0.42, Note(15), 1.2, 0.22);
+    write(fanfare, {"winGame", "WinGame"});
+  }
+  {
+    // "Ta-da": a short pickup chord and then a bright held chord with a sparkle on top.
+    Clip c = Silence(1.4);
+    for (int s : {-2, 2, 5})
+      AddBrass(c, 0, Note(s), 0.12, 0.3);
+    for (int s : {3, 7, 10, 15})
+      AddBrass(c, 0.2, Note(s), 1.1, 0.28);
+    for (int i = 0; i < 4; ++i)
+      AddTone(c, 0.2 + i * 0.06, Note(27 + i * 4), 0.6, 0.2, 0.12);
+    write(c, {"taDaSound", "TaDa"});
+  }
+  {
+    // A crack: a sharp split, a few splinters right after it and a dull body underneath.
+    Clip c = Silence(0.5);
+    AddNoiseBurst(c, 0, 0.08, 0.006, 0.95, 1, 5);
+    AddSweptNoise(c, 0, 0.05, 6000, 2500, 0.6, 0.001, 0.8, 6);
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<double> when(0.01, 0.16), loud(0.25, 0.7);
+    for (int i = 0; i < 9; ++i)
+      AddNoiseBurst(c, when(rng), 0.03, 0.003, 0.9, loud(rng), 30 + i);
+    AddTone(c, 0, 95, 0.35, 0.07, 0.35);
+    write(c, {"spadesBroken", "SpadesBroken"});
+  }
+  {
+    // A smash: a heavy hit, a burst of noise and shards of glass ringing as they fall.
+    Clip c = Silence(0.9);
+    AddTone(c, 0, 70, 0.3, 0.06, 0.7);
+    AddNoiseBurst(c, 0, 0.35, 0.05, 0.9, 1, 7);
+    AddSweptNoise(c, 0, 0.4, 5000, 2000, 0.7, 0.002, 0.6, 8);
+    AddTinkles(c, 0.02, 0.7, 60, 0.35, 11);
+    write(c, {"quickSmash", "QuickSmash"});
+  }
+  {
+    // A level up: applause under a quieter fanfare, as the level-up popup plays them together.
+    Clip c = applause;
+    Mix(c, fanfare, 0.2);
+    write(c, {"LevelUp"});
   }
   {
     Clip c = Silence(0.08);
     AddTone(c, 0, 1320, 0.08, 0.015, 1);
     AddNoiseBurst(c, 0, 0.02, 0.004, 0.9, 0.3, 4);
-    n += WriteWav(root, "ButtonClick", c, 0.7);
-  }
-  {
-    // A rising major arpeggio that ends on a held chord.
-    Clip c = Silence(1.8);
-    const int notes[] = {3, 7, 10, 15};
-    for (int i = 0; i < 4; ++i)
-      AddTone(c, i * 0.12, Note(notes[i]), 1.4, 0.35, 0.5);
-    for (int s : {15, 19, 22})
-      AddTone(c, 0.5, Note(s), 1.3, 0.6, 0.35);
-    n += WriteWav(root, "WinGame", c, 0.85);
-  }
-  {
-    // Many short claps at random moments, swelling and fading like a small crowd.
-    Clip c = Silence(2.4);
-    std::mt19937 rng(9);
-    std::uniform_real_distribution<double> when(0, 2.1), gain(0.3, 1.0);
-    for (int i = 0; i < 260; ++i) {
-      double t = when(rng);
-      double swell = std::sin(M_PI * std::min(1.0, t / 2.1));
-      AddNoiseBurst(c, t, 0.05, 0.008, 0.6, gain(rng) * (0.3 + swell), 100 + i);
-    }
-    n += WriteWav(root, "Applause", c, 0.8);
-  }
-  {
-    Clip c = Silence(1.2);
-    AddTone(c, 0, Note(-2), 0.2, 0.08, 0.6);
-    AddTone(c, 0.12, Note(2), 0.2, 0.08, 0.6);
-    for (int s : {5, 9, 12, 17})
-      AddTone(c, 0.26, Note(s), 0.95, 0.4, 0.4);
-    n += WriteWav(root, "TaDa", c, 0.85);
-  }
-  {
-    // A low thump and a descending minor chime announce the broken spades.
-    Clip c = Silence(0.9);
-    AddTone(c, 0, 90, 0.3, 0.08, 0.8);
-    for (int i = 0; i < 3; ++i)
-      AddTone(c, 0.05 + i * 0.09, Note(12 - i * 4), 0.7, 0.2, 0.4);
-    n += WriteWav(root, "SpadesBroken", c, 0.85);
-  }
-  {
-    // The crack: bright noise with a fast decay over a short falling sweep.
-    Clip c = Silence(0.4);
-    AddNoiseBurst(c, 0, 0.35, 0.06, 0.95, 1, 7);
-    AddNoiseBurst(c, 0.03, 0.2, 0.03, 0.5, 0.6, 8);
-    AddSweep(c, 0, 900, 120, 0.3, 0.5);
-    n += WriteWav(root, "QuickSmash", c, 0.85);
+    write(c, {"ButtonClick"});
   }
   {
     Clip c = Silence(0.7);
     AddTone(c, 0, Note(-5), 0.5, 0.18, 0.6);
     AddTone(c, 0.2, Note(-9), 0.5, 0.22, 0.6);
-    n += WriteWav(root, "YouLose", c, 0.8);
+    write(c, {"YouLose"});
   }
   return n;
 }

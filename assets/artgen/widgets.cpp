@@ -39,6 +39,12 @@ void GlossPanel(cairo_t* cr, double x, double y, double w, double h, double r, C
   cairo_pattern_destroy(gloss);
 }
 
+void FlatPanel(cairo_t* cr, double x, double y, double w, double h, double r, Color top,
+               Color bottom, Color border, double borderWidth) {
+  RoundedRect(cr, x, y, w, h, r);
+  FillAndOutline(cr, y, y + h, top, bottom, border, borderWidth);
+}
+
 void GlossDisc(cairo_t* cr, double cx, double cy, double r, Color top, Color bottom, Color border,
                double borderWidth) {
   Circle(cr, cx, cy, r);

@@ -10,6 +10,11 @@ namespace art {
 void GlossPanel(cairo_t* cr, double x, double y, double w, double h, double r, Color top,
                 Color bottom, Color border, double borderWidth);
 
+// A rounded panel with a vertical gradient and a border but no gloss, for popups large enough
+// that a gloss band would read as a seam.
+void FlatPanel(cairo_t* cr, double x, double y, double w, double h, double r, Color top,
+               Color bottom, Color border, double borderWidth);
+
 // A round glossy disc.
 void GlossDisc(cairo_t* cr, double cx, double cy, double r, Color top, Color bottom, Color border,
                double borderWidth);

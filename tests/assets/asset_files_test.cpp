@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +139,242 @@ TEST(AssetFiles, SoundClipsArePlainPcmWav) {
     EXPECT_EQ(le32(24), 44100u) << clip;
     EXPECT_EQ(le16(34), 16) << clip;
     EXPECT_EQ(le32(40), bytes.size() - 44) << clip << ": data size does not match the file";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Picture {
+  const char* resource;
+  uint32_t width, height;
+};
+
+// Pictures the table scene, its popups, the Lobby and the services load by resource path, with
+// the size their layouts are drawn for.
+const Picture kScenePictures[] = {
+    // The goals popup, its rows and the badge tiles.
+    {"Images/Goals/DarkGold", 220, 260},
+    {"Images/Goals/LockedTile", 220, 260},
+    {"Images/Goals/Lock", 96, 96},
+    {"Images/Goals/LockBase", 150, 150},
+    {"Images/Goals/LockIcon", 96, 96},
+    {"Images/Goals/Star", 96, 96},
+    {"Images/Goals/StarEmpty", 96, 96},
+    {"Images/Goals/Tick", 96, 96},
+    {"Images/Goals/TapHint", 96, 96},
+    {"Images/Goals/Glow", 300, 340},
+    {"Images/Goals/Popup", 1400, 940},
+    {"Images/Goals/PopupIcon", 200, 200},
+    {"Images/Goals/GoalsButton", 128, 128},
+    {"Images/Goals/Counter", 64, 64},
+    {"Images/Goals/Calendar", 140, 150},
+    {"Images/Goals/SectionButton", 520, 130},
+    {"Images/Goals/SectionCover", 520, 130},
+    {"Images/Goals/DailyIcon", 128, 128},
+    {"Images/Goals/AchievementIcon", 128, 128},
+    {"Images/Goals/GoalRow", 1280, 200},
+    {"Images/Goals/GoalRowClaimed", 1280, 200},
+    {"Images/Goals/KindBids", 128, 128},
+    {"Images/Goals/KindNils", 128, 128},
+    {"Images/Goals/KindWins", 128, 128},
+    {"Images/Goals/ClaimButton", 300, 116},
+    {"Images/Goals/SkipButton", 116, 116},
+    {"Images/Goals/InProgress", 116, 116},
+    {"Images/Goals/BarBack", 640, 44},
+    {"Images/Goals/BarFill", 640, 44},
+    {"Images/Goals/BadgeBarBack", 180, 26},
+    {"Images/Goals/BadgeBarFill", 180, 26},
+    {"Images/Goals/BarCover", 188, 34},
+    // The settings popup's rows and the avatar popup.
+    {"Images/BigSetting/Icons/BgGreen", 160, 160},
+    {"Images/BigSetting/Icons/BgBlue", 160, 160},
+    {"Images/BigSetting/Icons/BgRed", 160, 160},
+    {"Images/BigSetting/Icons/BgBlack", 160, 160},
+    {"Images/BigSetting/Icons/BlueBack", 120, 168},
+    {"Images/BigSetting/Icons/RedBack", 120, 168},
+    {"Images/BigSetting/Icons/BlackBack", 120, 168},
+    {"Images/BigSetting/Icons/NewCard", 120, 168},
+    {"Images/BigSetting/Icons/ClassicCard", 120, 168},
+    {"Images/BigSetting/Icons/TurnedOn", 200, 96},
+    {"Images/BigSetting/Icons/TurnedOff", 200, 96},
+    {"Images/BigSetting/Icons/ClockIcon", 128, 128},
+    {"Images/BigSetting/Icons/AntiClockIcon", 128, 128},
+    {"Images/BigSetting/Icons/SingleLine", 128, 128},
+    {"Images/BigSetting/Icons/TwoLines", 128, 128},
+    {"Images/BigSetting/Icons/HighFirst", 128, 128},
+    {"Images/BigSetting/Icons/LowFirst", 128, 128},
+    {"Images/BigSetting/Icons/SoundOn", 128, 128},
+    {"Images/BigSetting/Icons/SoundOff", 128, 128},
+    {"Images/BigSetting/Icons/GameLength", 160, 160},
+    {"Images/BigSetting/Icons/Partner", 160, 160},
+    {"Images/BigSetting/Icons/Solo", 160, 160},
+    {"Images/BigSetting/Icons/Settings", 160, 160},
+    {"Images/BigSetting/Icons/Name", 128, 128},
+    {"Images/BigSetting/Icons/Avatar", 128, 128},
+    {"Images/BigSetting/Icons/Privacy", 128, 128},
+    {"Images/BigSetting/Icons/DeleteData", 128, 128},
+    {"Images/BigSetting/Icons/Next", 110, 110},
+    {"Images/BigSetting/Popup", 1400, 1000},
+    {"Images/BigSetting/Row", 1240, 140},
+    {"Images/BigSetting/NameField", 600, 104},
+    {"Images/BigSetting/ApplyButton", 380, 120},
+    {"Images/BigSetting/ResetButton", 380, 120},
+    {"Images/BigSetting/DeleteButton", 380, 120},
+    {"Images/BigSetting/PrivacyButton", 380, 120},
+    {"Images/BigSetting/SettingsButton", 128, 128},
+    {"Images/BigSetting/AvatarPopup", 1300, 980},
+    {"Images/BigSetting/AvatarTile", 170, 170},
+    {"Images/BigSetting/AvatarMask", 140, 140},
+    {"Images/BigSetting/AvatarSelected", 170, 170},
+    // The in-game menu and its leave question.
+    {"Images/SmallSetting/SmallSettingSoundOn", 96, 96},
+    {"Images/SmallSetting/SmallSettingSoundOff", 96, 96},
+    {"Images/SmallSetting/MenuButton", 128, 128},
+    {"Images/SmallSetting/MenuPopup", 760, 600},
+    {"Images/SmallSetting/QuestionPopup", 960, 560},
+    {"Images/SmallSetting/LeaveButton", 440, 130},
+    {"Images/SmallSetting/LeaveIcon", 128, 128},
+    {"Images/SmallSetting/YesButton", 320, 120},
+    {"Images/SmallSetting/NoButton", 320, 120},
+    // The seat plates.
+    {"Images/PlayerBoard/BlueContainer", 220, 270},
+    {"Images/PlayerBoard/RedContainer", 220, 270},
+    {"Images/PlayerBoard/PurpleContainer", 220, 270},
+    {"Images/PlayerBoard/GoldContainer", 220, 270},
+    // The Lobby.
+    {"Images/Lobby/Background", 1920, 1080},
+    {"Images/Lobby/RelaxButton", 640, 240},
+    {"Images/Lobby/CompetitiveButton", 640, 240},
+    {"Images/Lobby/RelaxIcon", 128, 128},
+    {"Images/Lobby/CompetitiveIcon", 128, 128},
+    {"Images/Lobby/ProfilePlate", 800, 240},
+    {"Images/Lobby/SwitchTrack", 520, 110},
+    {"Images/Lobby/SwitchKnob", 260, 96},
+    {"Images/Lobby/Warning", 1000, 120},
+    {"Images/Lobby/LevelStar", 110, 110},
+    // Reactions: the bubble, the picker and the emoji button (the twelve layers are below).
+    {"Images/Reactions/Bubble", 280, 260},
+    {"Images/Reactions/Picker", 900, 200},
+    {"Images/Reactions/PickerButton", 140, 140},
+    {"Images/Reactions/EmojiButton", 128, 128},
+    // The spades-broken effect.
+    {"Images/SpadesBroken/Spade", 300, 300},
+    {"Images/SpadesBroken/Broken", 300, 300},
+    {"Images/SpadesBroken/Caption", 900, 150},
+    {"Images/SpadesBroken/Banner", 960, 200},
+    {"Images/SpadesBroken/Particle", 48, 48},
+    {"Images/SpadesBroken/Shard", 48, 48},
+    {"Images/SpadesBroken/Burst", 640, 640},
+    // Adverts, the rating dialog and the reminder's icons.
+    {"Images/Ads/Close", 110, 110},
+    {"Images/Review/Dialog", 1000, 700},
+    {"Images/Review/Icon", 200, 200},
+    {"Images/Review/StarOn", 140, 140},
+    {"Images/Review/StarOff", 140, 140},
+    {"Images/Review/RateButton", 380, 120},
+    {"Images/Review/NotNowButton", 380, 120},
+    {"Images/Notification/Icon", 256, 256},
+    {"Images/Notification/SmallIcon", 96, 96},
+};
+
+TEST(AssetFiles, EveryScenePictureExistsAtItsSize) {
+  for (const Picture& p : kScenePictures)
+    ExpectPng(p.resource, p.width, p.height);
+}
+
+TEST(AssetFiles, BadgesExistForEverySectionAndTier) {
+  for (char section : {'B', 'G', 'W', 'N'}) {
+    for (int tier = 1; tier <= 4; ++tier)
+      ExpectPng(std::string("Images/Goals/Badge") + section + std::to_string(tier), 180, 180);
+  }
+}
+
+TEST(AssetFiles, EveryAvatarExists) {
+  for (int number = 1; number <= 36; ++number)
+    ExpectPng("Images/Avatars/" + std::to_string(number), 256, 256);
+}
+
+TEST(AssetFiles, ReactionLayersShareOneSquareAndDiffer) {
+  // Both layers of a reaction are drawn over each other in the bubble, so they must match in
+  // size; twelve different pictures, not one drawn twelve times.
+  std::vector<std::vector<unsigned char>> seen;
+  for (const char* mood : {"Good", "Bad"}) {
+    for (const char* layer : {"A", "B"}) {
+      for (int number = 0; number < 3; ++number) {
+        std::string resource =
+            std::string("Images/Reactions/") + mood + layer + std::to_string(number);
+        ExpectPng(resource, 192, 192);
+        std::vector<unsigned char> bytes = ReadAll(AssetFile(resource, ".png"));
+        for (const auto& other : seen)
+          EXPECT_NE(bytes, other) << resource;
+        seen.push_back(std::move(bytes));
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 12u);
+}
+
+TEST(AssetFiles, HouseAdvertsAreFullScreenAndDifferent) {
+  std::vector<std::vector<unsigned char>> seen;
+  for (int number = 1; number <= 4; ++number) {
+    std::string resource = "Images/Ads/House" + std::to_string(number);
+    ExpectPng(resource, 1920, 1080);
+    std::vector<unsigned char> bytes = ReadAll(AssetFile(resource, ".png"));
+    for (const auto& other : seen)
+      EXPECT_NE(bytes, other) << resource;
+    seen.push_back(std::move(bytes));
+  }
+}
+
+// The samples of a 16-bit mono WAV file with the canonical 44-byte header; empty when missing.
+std::vector<int16_t> ReadSamples(const std::string& clip) {
+  std::vector<unsigned char> bytes = ReadAll(AssetFile("Sounds/" + clip, ".wav"));
+  std::vector<int16_t> samples;
+  for (size_t at = 44; at + 1 < bytes.size(); at += 2)
+    samples.push_back(static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+  return samples;
+}
+
+TEST(AssetFiles, EveryClipTheTablePlaysIsAudibleAndBelowFullScale) {
+  for (const char* clip :
+       {"throwingCard", "cardLanded", "popSound", "applause", "winGame", "taDaSound",
+        "spadesBroken", "quickSmash", "WinGame", "YouLose", "LevelUp"}) {
+    std::vector<int16_t> samples = ReadSamples(clip);
+    ASSERT_GT(samples.size(), 2000u) << clip << " is missing or too short to hear";
+    int peak = 0;
+    for (int16_t s : samples)
+      peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_LT(peak, 32767 * 95 / 100) << clip << " reaches full scale";
+    EXPECT_GT(peak, 32767 / 4) << clip << " is nearly silent";
+    // A clip that stops abruptly clicks; every clip fades out to silence.
+    EXPECT_LT(std::abs(static_cast<int>(samples.back())), 64) << clip;
+  }
+}
+
+TEST(AssetFiles, EarlierClipNamesHoldTheSameSound) {
+  // Both names are written while code asks for either; on a file system that ignores case the
+  // two names are one file, which is only harmless when they hold the same sound.
+  const std::pair<const char*, const char*> pairs[] = {
+      {"throwingCard", "ThrowingCard"}, {"cardLanded", "CardLanded"}, {"popSound", "Pop"},
+      {"applause", "Applause"},         {"winGame", "WinGame"},       {"taDaSound", "TaDa"},
+      {"spadesBroken", "SpadesBroken"}, {"quickSmash", "QuickSmash"}};
+  for (const auto& [name, earlier] : pairs) {
+    std::vector<int16_t> a = ReadSamples(name), b = ReadSamples(earlier);
+    ASSERT_FALSE(a.empty()) << name;
+    EXPECT_EQ(a, b) << name << " and " << earlier;
+  }
+}
+
+TEST(AssetFiles, TheEightTableClipsAreDifferentSounds) {
+  std::vector<std::vector<int16_t>> seen;
+  for (const char* clip : {"throwingCard", "cardLanded", "popSound", "applause", "winGame",
+                           "taDaSound", "spadesBroken", "quickSmash"}) {
+    std::vector<int16_t> samples = ReadSamples(clip);
+    for (const auto& other : seen)
+      EXPECT_NE(samples, other) << clip;
+    seen.push_back(std::move(samples));
   }
 }
 
