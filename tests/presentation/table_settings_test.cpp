@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/popup_motion.h"
 #include "profile/player_prefs.h"
 #include "table/game_scene.h"
+#include "table/turn_manager.h"
 
 namespace {
 
@@ -125,6 +127,63 @@ TEST(TableSettings, PiecesFollowTheScreenWhenItChangesSize) {
       EXPECT_LE(std::fabs(plate->LocalPosition().x) + plate->Size().x / 2, screen.x / 2) << seat;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TableSettings, TheGameTypeRowAndTheNewGameTitleFollowEachOtherAtOnce) {
+  FullTable t;
+  auto* general = t.engine.CurrentScene()->FindManager<presentation::GeneralGameSettings>();
+  ASSERT_NE(general, nullptr);
+  general->StartSequence(general->NewGamePopupToggleIE(0));
+  t.engine.Advance(1);
+  EXPECT_EQ(general->gameTypeTitle->Text(), "Partner Game - 250");
+  auto& settings = *t.owner->settings;
+  settings.SettingsToggle();
+  t.engine.Advance(1.2);
+  settings.View().gameType->Click();
+  settings.View().gameLenght->Click();
+  EXPECT_EQ(settings.View().gameLenght->Find("Txt")->Text(), "240 Points");
+  // The new-game popup under the settings follows once the settings popup has closed.
+  settings.SettingsToggle();
+  t.engine.Advance(1);
+  EXPECT_EQ(general->gameTypeTitle->Text(), "Solo Game - 240");
+  // The game under way keeps its mode: the plates stay those of a team game until the next one.
+  EXPECT_EQ(t.info->view.playerTeam[2]->Sprite(), "Images/PlayerBoard/BlueContainer");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TableSettings, ResetDuringAGameChangesOnlyTheStoredOptionsAndTheGameLength) {
+  FullTable t;
+  PlayerPrefs prefs(t.engine.Store());
+  auto& settings = *t.owner->settings;
+  settings.SettingsToggle();
+  t.engine.Advance(1.2);
+  // The game under way: clockwise on green, long.
+  settings.View().gameLenght->Click();
+  ASSERT_EQ(presentation::Settings(t.engine).chosenScore, 1);
+  std::string path = table::Turn(t.engine).turnPath;
+  plat::Color felt = t.engine.CurrentScene()->Root()->Find("Table")->ImageColor();
+  settings.View().gameFlow->Click();
+  settings.View().backgroundColor->Click();
+  settings.View().cancel->Click();
+  EXPECT_EQ(presentation::Settings(t.engine).chosenScore, 0);
+  EXPECT_EQ(prefs.GetGameFlow(), "clock");
+  EXPECT_EQ(prefs.GetGameBg(), "Green");
+  // Reset after changes: the stored values are back, and the game under way kept its own.
+  settings.View().gameFlow->Click();
+  settings.View().backgroundColor->Click();
+  EXPECT_EQ(prefs.GetGameFlow(), "anticlock");
+  EXPECT_EQ(table::Turn(t.engine).turnPath, path);
+  plat::Color now = t.engine.CurrentScene()->Root()->Find("Table")->ImageColor();
+  EXPECT_FLOAT_EQ(now.r, felt.r);
+  EXPECT_FLOAT_EQ(now.g, felt.g);
+  EXPECT_FLOAT_EQ(now.b, felt.b);
 }
 
 }  // namespace
