@@ -99,6 +99,8 @@ void SettingsPopup::SettingsToggle() {
 
 plat::Task SettingsPopup::Open() {
   closing_ = false;
+  // Each opening starts with an empty field under the stored name.
+  if (name_) name_->Clear();
   SettingsContent();
   PopupBounce(engine_, view_.settingPopup, view_.settingBlack, {1.7f, 1.4f, 1.5f});
   SlideIn(view_.settingsMidContent, midRest_);
@@ -279,9 +281,10 @@ void SettingsPopup::ChangeDisplayName() {
 }
 
 void SettingsPopup::SettingsContent() {
+  // The typed text stays: a refresh while the player types (the avatar popup closing, Reset)
+  // must not lose it.
   if (name_) {
     name_->SetHint(PlayerPrefs(engine_.Store()).GetPlayerName());
-    name_->Clear();
     name_->SetEditable(true);
   }
   PlayerAvatarCheck();

@@ -376,3 +376,30 @@ TEST(DeleteData, YesRemovesEveryKeyAndTheTableStartsAsOnAFirstStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsName, TypedTextSurvivesARefreshButNotAReopening) {
+  SettingsFixture f;
+  f.Prefs().SetPlayerName("You");
+  f.Open();
+  f.V().playerName->Find("NameInput")->Click();
+  f.Type("Anna");
+  // The avatar popup opens and closes meanwhile, which refreshes the settings.
+  f.V().avatarButton->Click();
+  f.Pass(1.2);
+  f.elements.avatars.applyPress->Click();
+  f.Pass(1);
+  EXPECT_EQ(f.Text(f.V().playerName, "NameInput/Area/Txt"), "Anna");
+  f.V().cancel->Click();
+  EXPECT_EQ(f.Text(f.V().playerName, "NameInput/Area/Txt"), "Anna");
+  // Closed without Apply, the name is not stored, and the field is empty when it opens again.
+  f.settings->SettingsToggle();
+  f.Pass(1);
+  EXPECT_EQ(f.Prefs().GetPlayerName(), "You");
+  f.Open();
+  EXPECT_EQ(f.Text(f.V().playerName, "NameInput/Area/Txt"), "");
+  EXPECT_TRUE(f.V().playerName->Find("NameInput/Area/Placeholder")->ActiveSelf());
+}
+
+}  // namespace
