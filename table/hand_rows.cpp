@@ -30,4 +30,28 @@ std::vector<CardPlace> TwoLinePlaces(int count, float cardWidth, float container
   return places;
 }
 
+float TwoLineRowGap(float cardHeight) {
+  return cardHeight * kTwoLineCardScale * 0.42f;
+}
+
+void MoveToTwoLines(plat::TweenManager& tweens, plat::Element* container,
+                    const std::vector<plat::Element*>& hand, float seconds) {
+  if (!container || hand.empty()) return;
+  plat::Vec2 card = hand.front()->Size();
+  auto places = TwoLinePlaces(static_cast<int>(hand.size()), card.x, container->Size().x,
+                              TwoLineRowGap(card.y));
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    plat::Element* e = hand[i];
+    if (e->Parent() != container) e->SetParent(container, true);
+    e->SetAsLastSibling();
+    e->SetLocalRotation(-places[i].twist);
+    e->SetLocalScale(kTwoLineCardScale);
+    plat::Vec2 to{places[i].x, places[i].y};
+    if (seconds <= 0)
+      e->SetLocalPosition(to);
+    else
+      tweens.MoveLocal(e, to, seconds);
+  }
+}
+
 }  // namespace table

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "platform/element.h"
+#include "platform/tween.h"
+
 namespace table {
 
 // Seat A's hand in two lines: the first seven cards of the sorted hand in the upper row, the
@@ -25,5 +28,15 @@ struct CardPlace {
 // half the gap above the container's middle.
 std::vector<CardPlace> TwoLinePlaces(int count, float cardWidth, float containerWidth,
                                      float rowGap);
+
+// The gap between the two rows for cards of a height (before the two-line scale): the lower row
+// leaves the upper row's top corners, with their rank and suit, in view.
+float TwoLineRowGap(float cardHeight);
+
+// Moves seat A's cards to their two-line places in their container over `seconds` (at once when
+// 0), turned and scaled for two lines. The hand's order is its drawing order, so each card of
+// the lower row lies over the upper one.
+void MoveToTwoLines(plat::TweenManager& tweens, plat::Element* container,
+                    const std::vector<plat::Element*>& hand, float seconds);
 
 }  // namespace table

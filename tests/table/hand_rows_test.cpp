@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "platform/engine.h"
 
 namespace {
 
@@ -61,6 +64,62 @@ TEST(TwoLineHand, TheUpperRowLiesAboveTheLowerByAboutTheGap) {
   float upperMiddle = places[3].y, lowerMiddle = places[10].y;
   EXPECT_GT(upperMiddle - lowerMiddle, kGap * 0.8f);
   EXPECT_LT(upperMiddle - lowerMiddle, kGap * 1.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// Seat A's container with thirteen cards that each count their touches.
+struct TwoLineHand {
+  TwoLineHand() {
+    engine.RegisterScene("T", [this](plat::Scene& scene) {
+      container = scene.Root()->AddChild("PlayerA");
+      container->SetLocalPosition({0, -305});
+      container->SetSize({1100, 210});
+      for (int i = 0; i < 13; ++i) {
+        plat::Element* card = container->AddChild("C" + std::to_string(i));
+        card->SetSize({150, 210});
+        card->SetOnTouch([this, i] { touched.push_back(i); });
+        hand.push_back(card);
+      }
+    });
+    engine.LoadScene("T");
+  }
+  plat::Engine engine;
+  plat::Element* container = nullptr;
+  std::vector<plat::Element*> hand;
+  std::vector<int> touched;
+};
+
+TEST(TwoLineHand, EveryCardOfBothRowsCanBeTouched) {
+  TwoLineHand t;
+  table::MoveToTwoLines(t.engine.Tweens(), t.container, t.hand, 0);
+  for (int i = 0; i < 13; ++i) {
+    SCOPED_TRACE(i);
+    plat::Element* card = t.hand[i];
+    EXPECT_FLOAT_EQ(card->LocalScale().x, table::kTwoLineCardScale);
+    // A point inside the card near its top edge, on its middle line: what a finger touches of
+    // an upper-row card that the lower row half covers.
+    plat::Affine m = card->WorldMatrix();
+    plat::Vec2 top = m.Apply({0, card->Size().y * 0.4f});
+    t.touched.clear();
+    t.engine.Tap(top);
+    ASSERT_EQ(t.touched.size(), 1u);
+    EXPECT_EQ(t.touched[0], i);
+  }
+}
+
+TEST(TwoLineHand, TheCardsGlideToTheirPlaces) {
+  TwoLineHand t;
+  table::MoveToTwoLines(t.engine.Tweens(), t.container, t.hand, 0.2f);
+  auto places = table::TwoLinePlaces(13, 150, 1100, table::TwoLineRowGap(210));
+  EXPECT_FLOAT_EQ(t.hand[12]->LocalPosition().x, 0);
+  t.engine.Advance(0.25);
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_FLOAT_EQ(t.hand[i]->LocalPosition().x, places[i].x) << i;
+    EXPECT_FLOAT_EQ(t.hand[i]->LocalPosition().y, places[i].y) << i;
+  }
 }
 
 }  // namespace
