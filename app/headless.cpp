@@ -11,17 +11,17 @@
 #include <optional>
 #include <string>
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
-#include "profile/player_prefs.h"
+#include "scenes/game_scene.h"
+#include "scenes/headless_table.h"
+#include "scenes/results_player.h"
+#include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
-#include "scoring/results_player.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
-#include "table/game_scene.h"
-#include "table/headless_table.h"
-#include "table/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -194,7 +194,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     prefs.SetGameFlow(o.turnPath);
   };
   applyRules(engine->Store());
-  presentation::Settings(*engine).gameDiff = o.difficulty;
+  model::Settings(*engine).gameDiff = model::DifficultyFromText(o.difficulty);
 
   long game = 0, round = 0, trick = 0;
   auto emit = [&](const std::string& line) {
@@ -206,13 +206,14 @@ int RunHeadless(const std::vector<std::string>& args) {
   };
   auto& ev = table::Events(*engine);
   ev.onDeal = [&](int chosenPick, const std::array<std::vector<std::string>, 4>& hands) {
-    if (table::Trick(*engine).endRoundCount == 0 && round == 0) {
+    if (model::Progress(*engine).endRoundCount == 0 && round == 0) {
       game += 1;
-      auto& s = presentation::Settings(*engine);
+      auto& s = model::Settings(*engine);
       emit("{\"event\":\"game\",\"game\":" + std::to_string(game) +
-           ",\"mode\":" + Quoted(s.gameMode) + ",\"difficulty\":" + Quoted(s.gameDiff) +
+           ",\"mode\":" + Quoted(std::string(model::TextOf(s.gameMode))) +
+           ",\"difficulty\":" + Quoted(std::string(model::TextOf(s.gameDiff))) +
            ",\"length\":" + std::to_string(s.chosenScore) +
-           ",\"turnPath\":" + Quoted(table::Turn(*engine).turnPath) +
+           ",\"turnPath\":" + Quoted(std::string(model::TextOf(table::Turn(*engine).turnPath))) +
            ",\"firstSeat\":" + std::to_string(table::Turn(*engine).playerTurn) + "}");
     }
     round += 1;

@@ -17,10 +17,10 @@
 #include "presentation/launch_scene.h"
 #include "presentation/lobby_scene.h"
 #include "presentation/toast.h"
+#include "scenes/game_scene.h"
+#include "scenes/results_player.h"
+#include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
-#include "scoring/results_player.h"
-#include "table/game_scene.h"
-#include "table/seat_a_player.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"

@@ -2,7 +2,7 @@
 
 #include "bidding/bid_estimate.h"
 #include "bots/bot_play.h"
-#include "bots/card_code.h"
+#include "model/card.h"
 
 namespace {
 
@@ -10,13 +10,13 @@ namespace {
 bots::BotPlayInput MidRoundTable() {
   bots::BotPlayInput input;
   input.seat = 1;
-  input.hand = bots::ParseCards("S13 S09 S03 H11 H04 C08 D02 D10");
-  input.thrownCardRecords = bots::ParseCards(
+  input.hand = model::ParseCards("S13 S09 S03 H11 H04 C08 D02 D10");
+  input.thrownCardRecords = model::ParseCards(
       "C13 C02 C05 C09 D13 D03 D05 D07 H13 H02 H05 H07 S01 S02 S04 S05 C01 C03 C04 C06");
   input.bids = {3, 4, 2, 0};
   input.points = {2, 1, 1, 1};
-  input.gameMode = bots::GameMode::Team;
-  input.gameDiff = bots::Difficulty::Relax;
+  input.gameMode = model::GameMode::Team;
+  input.gameDiff = model::Difficulty::Relax;
   input.spadesBroken = true;
   bots::AddTrickCard(input, "H09", 2);
   bots::AddTrickCard(input, "H12", 3);
@@ -49,7 +49,7 @@ BENCHMARK(BM_BotLeadDecision);
 
 void BM_BidEstimate(benchmark::State& state) {
   bidding::BidEstimateInput input{
-      bots::ParseCards("S13 S09 S03 S06 H11 H04 H12 C08 C13 D02 D10 D05 C07"), 2};
+      model::ParseCards("S13 S09 S03 S06 H11 H04 H12 C08 C13 D02 D10 D05 C07"), 2};
   plat::Random random(11);
   for (auto _ : state) {
     int bid = bidding::BiddingPredictionAlgorithm(input, random);

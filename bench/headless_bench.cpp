@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "profile/player_prefs.h"
-#include "table/headless_table.h"
+#include "scenes/headless_table.h"
 
 namespace {
 

@@ -70,9 +70,9 @@ int BiddingPredictionAlgorithm(const BidEstimateInput& input, plat::Random& rand
   return EstimateBid(input, random).bid;
 }
 
-bool IsPlayerBidAllowed(int bid, bots::GameMode mode, int partnerBid) {
+bool IsPlayerBidAllowed(int bid, model::GameMode mode, int partnerBid) {
   if (bid < 0 || bid > 13) return false;
-  if (mode != bots::GameMode::Team) return true;
+  if (mode != model::GameMode::Team) return true;
   return bid < 14 - partnerBid;
 }
 

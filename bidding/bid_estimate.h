@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bots/game_options.h"
+#include "model/game_options.h"
 #include "platform/random.h"
 
 namespace bidding {
@@ -50,6 +50,6 @@ int BiddingPredictionAlgorithm(const BidEstimateInput& input, plat::Random& rand
 
 // The only team limit of the bidding: in a partner game the local player may not pick a bid
 // that would bring the team above 13 tricks once seat C has bid. The bots' own bids have no cap.
-bool IsPlayerBidAllowed(int bid, bots::GameMode mode, int partnerBid);
+bool IsPlayerBidAllowed(int bid, model::GameMode mode, int partnerBid);
 
 }  // namespace bidding

@@ -4,8 +4,8 @@
 
 #include "bidding/bid_estimate.h"
 #include "bidding/nil_manager.h"
+#include "model/game_settings.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/sound_manager.h"
 #include "profile/game_stats_manager.h"
 #include "scoring/score_manager.h"
@@ -49,10 +49,6 @@ void BiddingManager::Start() {
 }
 
 void BiddingManager::BuildLists() {
-  biddingContainerList = {biddingContainerA, biddingContainerB, biddingContainerC,
-                          biddingContainerD};
-  pointIndicatorList = {pointIndicatorA, pointIndicatorB, pointIndicatorC, pointIndicatorD};
-  successIndicatorList = {greenBidA, greenBidB, greenBidC, greenBidD};
   for (int seat = 0; seat < 4; ++seat) {
     plat::Element* bubble = biddingContainerList[seat];
     if (bubble && sceneBubbleSprites_[seat].empty()) sceneBubbleSprites_[seat] = bubble->Sprite();
@@ -60,15 +56,15 @@ void BiddingManager::BuildLists() {
 }
 
 bool BiddingManager::GameIsNew() const {
-  return table::Trick(GetEngine()).gameState == "New";
+  return table::Trick(GetEngine()).gameState == model::GameState::New;
 }
 
 bool BiddingManager::SoloGame() const {
-  return presentation::Settings(GetEngine()).gameMode == "solo";
+  return model::Settings(GetEngine()).gameMode == model::GameMode::Solo;
 }
 
 int BiddingManager::NilValue() const {
-  return scoring::NilValue(presentation::Settings(GetEngine()).chosenScore);
+  return model::NilValue(model::Settings(GetEngine()).chosenScore);
 }
 
 void BiddingManager::Pulse(plat::Element* e, float scale, float seconds) {

@@ -33,22 +33,13 @@ class BiddingManager : public plat::Behaviour {
   plat::Element* biddingPopup = nullptr;
   plat::Element* biddingAction = nullptr;
   plat::Element* biddingButton = nullptr;
-  plat::Element* biddingContainerA = nullptr;
-  plat::Element* biddingContainerB = nullptr;
-  plat::Element* biddingContainerC = nullptr;
-  plat::Element* biddingContainerD = nullptr;
-  plat::Element* pointIndicatorA = nullptr;
-  plat::Element* pointIndicatorB = nullptr;
-  plat::Element* pointIndicatorC = nullptr;
-  plat::Element* pointIndicatorD = nullptr;
-  plat::Element* greenBidA = nullptr;
-  plat::Element* greenBidB = nullptr;
-  plat::Element* greenBidC = nullptr;
-  plat::Element* greenBidD = nullptr;
   plat::Element* biddingTopIcon = nullptr;
   plat::Element* biddingWarning = nullptr;
   plat::Element* hintButton = nullptr;
-  // The bubbles, indicators and success marks above in seat order A, B, C, D.
+  // The bid bubbles, point indicators and success marks by seat, set by the scene builder:
+  // biddingContainerList[seat] for biddingContainerA .. biddingContainerD,
+  // pointIndicatorList[seat] for pointIndicatorA .. pointIndicatorD,
+  // successIndicatorList[seat] for greenBidA .. greenBidD.
   std::array<plat::Element*, 4> biddingContainerList{};
   std::array<plat::Element*, 4> pointIndicatorList{};
   std::array<plat::Element*, 4> successIndicatorList{};

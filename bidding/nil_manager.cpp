@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/game_settings.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/smile_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
@@ -25,16 +25,6 @@ NilManager::~NilManager() {
 
 void NilManager::Awake() {
   plat::SetInstance(GetEngine(), this);
-  BuildLists();
-}
-
-void NilManager::Start() {
-  BuildLists();
-}
-
-void NilManager::BuildLists() {
-  nilList = {playerANil, playerBNil, playerCNil, playerDNil};
-  nilFailList = {playerAFail, playerBFail, playerCFail, playerDFail};
 }
 
 scoring::ScoreManager* NilManager::Scores() const {
@@ -42,7 +32,7 @@ scoring::ScoreManager* NilManager::Scores() const {
 }
 
 int NilManager::NilValue() const {
-  return scoring::NilValue(presentation::Settings(GetEngine()).chosenScore);
+  return model::NilValue(model::Settings(GetEngine()).chosenScore);
 }
 
 void NilManager::ActivatePlayerNil(int chosenPlayer) {
@@ -70,7 +60,7 @@ void NilManager::SetPlayerNilState(int chosenPlayer) {
   const int* bid = scores->BidOf(chosenPlayer);
   if (!bid || *bid != 0) return;
   FailPlayerNil(chosenPlayer);
-  if (presentation::Settings(GetEngine()).gameMode == "solo") return;
+  if (model::Settings(GetEngine()).gameMode == model::GameMode::Solo) return;
   if (*scores->PointOf(chosenPlayer) != 0) return;
 
   // The seat's trick is not counted yet, so the nil points still count this nil as made; the

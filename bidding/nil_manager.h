@@ -18,18 +18,10 @@ class NilManager : public plat::Behaviour {
   explicit NilManager(plat::Scene& scene);
   ~NilManager() override;
   void Awake() override;
-  void Start() override;
 
-  // Scene elements: the nil marks (each with a child text "Txt") and the failed-nil marks.
-  plat::Element* playerANil = nullptr;
-  plat::Element* playerBNil = nullptr;
-  plat::Element* playerCNil = nullptr;
-  plat::Element* playerDNil = nullptr;
-  plat::Element* playerAFail = nullptr;
-  plat::Element* playerBFail = nullptr;
-  plat::Element* playerCFail = nullptr;
-  plat::Element* playerDFail = nullptr;
-  // The marks above in seat order A, B, C, D; built when the scene starts.
+  // The nil marks (each with a child text "Txt") and the failed-nil marks by seat, set by the
+  // scene builder: nilList[seat] for playerANil .. playerDNil, nilFailList[seat] for
+  // playerAFail .. playerDFail.
   std::array<plat::Element*, 4> nilList{};
   std::array<plat::Element*, 4> nilFailList{};
 
@@ -50,7 +42,6 @@ class NilManager : public plat::Behaviour {
   bool NilCheckTeamB() const;
 
  private:
-  void BuildLists();
   int NilValue() const;
   scoring::ScoreManager* Scores() const;
 };

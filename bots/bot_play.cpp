@@ -3,7 +3,13 @@
 #include <bit>
 #include <utility>
 
+#include "model/rules.h"
+
 namespace bots {
+
+using model::Card;
+using model::Difficulty;
+using model::GameMode;
 
 namespace {
 
@@ -47,7 +53,8 @@ bool HoldsOnlySpades(const BotView& view) {
 }
 
 Card CardAt(const BotView& view, int suit, int position) {
-  return Card{suit, view.suits[suit].rank[position]};
+  return Card{static_cast<model::Suit>(suit),
+              static_cast<model::Rank>(view.suits[suit].rank[position])};
 }
 
 // The top card of a suit, or nothing to test when the suit is empty.
@@ -121,38 +128,51 @@ HandIndex PlayVoid(const BotView& view, plat::Random& random) {
 
 }  // namespace
 
+namespace {
+
+// The cards of a list of codes that are card codes, in order.
+std::vector<Card> ParsedCards(const std::vector<std::string>& codes) {
+  std::vector<Card> cards;
+  cards.reserve(codes.size());
+  for (const std::string& code : codes)
+    if (std::optional<Card> card = model::ParseCard(code)) cards.push_back(*card);
+  return cards;
+}
+
+std::optional<model::Suit> LedSuit(const BotPlayInput& input) {
+  if (input.trick.empty()) return std::nullopt;
+  std::optional<Card> led = model::ParseCard(input.trick.front());
+  if (!led) return std::nullopt;
+  return led->suit;
+}
+
+}  // namespace
+
 bool SpadesTurnResult(const BotPlayInput& input) {
-  if (input.trick.empty() || input.trick.front().empty()) return false;
-  if (input.trick.front()[0] == 'S') return false;
+  std::optional<model::Suit> led = LedSuit(input);
+  if (!led) return false;
+  // A trick holds at most four cards; a longer list given by hand is read in its first 13.
+  std::array<Card, 13> cards;
+  std::size_t n = 0;
   for (const std::string& code : input.trick) {
-    if (!code.empty() && code[0] == 'S') return true;
+    if (n == cards.size()) break;
+    if (std::optional<Card> card = model::ParseCard(code)) cards[n++] = *card;
   }
-  return false;
+  return model::TrickTrumped(led, std::span<const Card>(cards.data(), n));
 }
 
 void AddTrickCard(BotPlayInput& input, const std::string& code, int seat) {
-  Card card;
-  if (!ParseCardCode(code, &card)) return;
-  bool trumped = SpadesTurnResult(input);
-  if (input.trick.empty()) {
-    input.highest = card.rank;
-    input.highestPlayer = seat;
-  } else {
-    Card led;
-    ParseCardCode(input.trick.front(), &led);
-    bool record = false;
-    if (card.suit == led.suit) {
-      record = (led.suit == Spades || !trumped) && card.rank > input.highest;
-    } else if (card.suit == Spades) {
-      record = !trumped || card.rank > input.highest;
-    }
-    if (record) {
-      input.highest = card.rank;
-      input.highestPlayer = seat;
-    }
-  }
+  std::optional<Card> card = model::ParseCard(code);
+  if (!card) return;
+  model::Trick trick{.led = LedSuit(input),
+                     .highest = input.trick.empty() ? 0 : input.highest,
+                     .highestPlayer = input.trick.empty() ? -1 : input.highestPlayer,
+                     .played = ParsedCards(input.trick)};
+  model::PlayIntoTrick(trick, seat, *card);
+  input.highest = trick.highest;
+  input.highestPlayer = trick.highestPlayer;
   input.trick.push_back(code);
-  if (card.suit == Spades) input.spadesBroken = true;
+  if (card->suit == model::Suit::Spades) input.spadesBroken = true;
 }
 
 BotView DivideSuitsForBot(const BotPlayInput& input) {
@@ -160,23 +180,23 @@ BotView DivideSuitsForBot(const BotPlayInput& input) {
   view.input = &input;
   view.unseen.fill(kAllRanks);
   for (std::size_t i = 0; i < input.hand.size() && i < 255; ++i) {
-    Card card;
-    if (!ParseCardCode(input.hand[i], &card)) continue;
-    SuitList& list = view.suits[card.suit];
+    std::optional<Card> card = model::ParseCard(input.hand[i]);
+    if (!card) continue;
+    SuitList& list = view.suits[model::Index(card->suit)];
     if (list.count == 13) continue;
+    const int rank = model::Value(card->rank);
     // Insertion keeps the list sorted by rank and stable for equal ranks.
     int pos = list.count;
-    while (pos > 0 && list.rank[pos - 1] > card.rank) {
+    while (pos > 0 && list.rank[pos - 1] > rank) {
       list.rank[pos] = list.rank[pos - 1];
       list.handIndex[pos] = list.handIndex[pos - 1];
       --pos;
     }
-    list.rank[pos] = static_cast<std::uint8_t>(card.rank);
+    list.rank[pos] = static_cast<std::uint8_t>(rank);
     list.handIndex[pos] = static_cast<std::uint8_t>(i);
     ++list.count;
   }
-  Card led;
-  if (!input.trick.empty() && ParseCardCode(input.trick.front(), &led)) view.chosenSuit = led.suit;
+  if (std::optional<model::Suit> led = LedSuit(input)) view.chosenSuit = model::Index(*led);
   view.n = static_cast<int>(input.trick.size());
   view.trumped = SpadesTurnResult(input);
   return view;
@@ -185,21 +205,21 @@ BotView DivideSuitsForBot(const BotPlayInput& input) {
 void DivideThrownCards(BotView& view) {
   view.unseen.fill(kAllRanks);
   for (const std::string& code : view.input->thrownCardRecords) {
-    Card card;
-    if (ParseCardCode(code, &card)) {
-      view.unseen[card.suit] =
-          static_cast<std::uint16_t>(view.unseen[card.suit] & ~(1u << card.rank));
+    if (std::optional<Card> card = model::ParseCard(code)) {
+      std::uint16_t& unseen = view.unseen[model::Index(card->suit)];
+      unseen = static_cast<std::uint16_t>(unseen & ~(1u << model::Value(card->rank)));
     }
   }
 }
 
 bool HighCardCheck(const BotView& view, Card card) {
-  std::uint16_t unseen = view.unseen[card.suit];
-  if (card.suit != Spades && std::popcount(unseen) - view.suits[card.suit].count < 4) return false;
+  const int suit = model::Index(card.suit);
+  std::uint16_t unseen = view.unseen[suit];
+  if (suit != Spades && std::popcount(unseen) - view.suits[suit].count < 4) return false;
   // With no unseen rank left no higher card can be out; the table never gives this state, but a
   // test or a hand edited by hand may.
   if (unseen == 0) return true;
-  return card.rank >= std::bit_width(unseen) - 1;
+  return model::Value(card.rank) >= std::bit_width(unseen) - 1;
 }
 
 bool CheckGameDiff(const BotView& view, int chosenChance, plat::Random& random) {
@@ -356,23 +376,10 @@ std::string ChooseBotCard(const BotPlayInput& input, plat::Random& random) {
 }
 
 bool IsLegalPlay(const BotPlayInput& input, const std::string& code) {
-  Card played;
-  if (!ParseCardCode(code, &played)) return false;
-  bool inHand = false;
-  std::array<bool, 4> holds{};
-  for (const std::string& held : input.hand) {
-    Card card;
-    if (!ParseCardCode(held, &card)) continue;
-    holds[card.suit] = true;
-    if (held == code) inHand = true;
-  }
-  if (!inHand) return false;
-  Card led;
-  if (!input.trick.empty() && ParseCardCode(input.trick.front(), &led)) {
-    return played.suit == led.suit || !holds[led.suit];
-  }
-  if (played.suit != Spades || input.spadesBroken) return true;
-  return !holds[Hearts] && !holds[Diamonds] && !holds[Clubs];
+  std::optional<Card> played = model::ParseCard(code);
+  if (!played) return false;
+  return model::CheckPlay(ParsedCards(input.hand), LedSuit(input), input.spadesBroken, *played) ==
+         model::PlayVerdict::Legal;
 }
 
 }  // namespace bots

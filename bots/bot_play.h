@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "bots/card_code.h"
-#include "bots/game_options.h"
+#include "model/card.h"
+#include "model/game_options.h"
 #include "platform/random.h"
 
 namespace bots {
+
+// Suit indices of the four suits, for the bots' tables indexed by suit.
+inline constexpr int Clubs = model::Index(model::Suit::Clubs);
+inline constexpr int Diamonds = model::Index(model::Suit::Diamonds);
+inline constexpr int Hearts = model::Index(model::Suit::Hearts);
+inline constexpr int Spades = model::Index(model::Suit::Spades);
 
 // Everything a bot looks at when it chooses a card, copied from the table state. Any seat can be
 // the acting one: seats B, C and D in a game, and seat A when a program plays it as a bot whose
@@ -37,9 +43,9 @@ struct BotPlayInput {
   // Each seat's tricks taken so far this round, by seat index.
   std::array<int, 4> points{};
   // Partner game or every seat for itself.
-  GameMode gameMode = GameMode::Team;
+  model::GameMode gameMode = model::GameMode::Team;
   // The bots' difficulty.
-  Difficulty gameDiff = Difficulty::Competative;
+  model::Difficulty gameDiff = model::Difficulty::Competative;
 };
 
 // Adds a card to the trick of `input` and updates `highest` and `highestPlayer` by the follow
@@ -86,7 +92,7 @@ bool SpadesTurnResult(const BotPlayInput& input);
 
 // True when `card` is the highest of its suit that can still be out and, for a side suit, at
 // least four cards of the suit are unseen outside the bot's hand.
-bool HighCardCheck(const BotView& view, Card card);
+bool HighCardCheck(const BotView& view, model::Card card);
 
 // True in "competative"; in "relax" true when a draw in [0, 100) is below `chosenChance`.
 bool CheckGameDiff(const BotView& view, int chosenChance, plat::Random& random);

@@ -1,8 +1,8 @@
 #include "presentation/alignment_popup.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
-#include "profile/player_prefs.h"
 #include "table/deck_manager.h"
 
 namespace presentation {
@@ -15,13 +15,6 @@ constexpr float kRestScale = 1.5f;
 void Lock(plat::Element* a, plat::Element* b, bool touchable) {
   if (a) a->SetInteractable(touchable);
   if (b) b->SetInteractable(touchable);
-}
-
-// The difficulty of a game the popup starts: a competitive choice carries over, anything else
-// (unset included) plays relaxed.
-void SettleDifficulty(plat::Engine& engine) {
-  auto& settings = Settings(engine);
-  if (settings.gameDiff != "competative") settings.gameDiff = "relax";
 }
 
 void StartFirstGame(plat::Engine& engine) {
@@ -90,7 +83,6 @@ void ChooseCardStyle(GeneralGameSettings& self, const char* style) {
   // The closing runs on the settings manager, not with the game, so that starting the game
   // (which ends the sequences of any game before it) does not stop it half way.
   self.StartSequence(self.AlignmentPopup());
-  SettleDifficulty(self.GetEngine());
   StartFirstGame(self.GetEngine());
 }
 }  // namespace

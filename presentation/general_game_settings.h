@@ -1,25 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/engine.h"
 
 namespace presentation {
 
-// Owns the popups of the table scene and the rule values of the game under way.
+// Owns the popups of the table scene.
 class GeneralGameSettings : public plat::Behaviour {
  public:
-  // The rule values read by the whole game, kept for the program's lifetime.
-  struct Wide {
-    std::string gameMode = "team";  // "team" or "solo"
-    std::string gameDiff;           // "relax" or "competative"; unset when the program starts
-    int chosenScore = 0;            // game length: 0 short, 1 long
-    std::array<int, 2> endScoreTeam{250, 500};
-    std::array<int, 2> endScoreSolo{120, 240};
-    std::array<int, 2> nilScore{50, 100};
-  };
-
   using Behaviour::Behaviour;
   ~GeneralGameSettings() override;
   void Awake() override;
@@ -63,10 +50,5 @@ class GeneralGameSettings : public plat::Behaviour {
   void ClassicCardButton();
   void ModernCardButton();
 };
-
-// The rule values of the game under way.
-inline GeneralGameSettings::Wide& Settings(plat::Engine& engine) {
-  return engine.Global<GeneralGameSettings::Wide>();
-}
 
 }  // namespace presentation

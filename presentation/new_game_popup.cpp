@@ -1,9 +1,9 @@
 #include "presentation/new_game_popup.h"
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/popup_motion.h"
-#include "profile/player_prefs.h"
-#include "scoring/scoring_rules.h"
 
 namespace presentation {
 
@@ -32,9 +32,8 @@ plat::Task NewGamePopupToggleIE(GeneralGameSettings& settings, int state) {
 }
 
 std::string NewGameTitle(const std::string& gameType, int chosenScore) {
-  if (gameType == "solo")
-    return "Solo Game - " + std::to_string(scoring::EndScoreSolo(chosenScore));
-  return "Partner Game - " + std::to_string(scoring::EndScoreTeam(chosenScore));
+  if (gameType == "solo") return "Solo Game - " + std::to_string(model::EndScoreSolo(chosenScore));
+  return "Partner Game - " + std::to_string(model::EndScoreTeam(chosenScore));
 }
 
 void NewGamePopupContent(GeneralGameSettings& settings) {
@@ -43,7 +42,7 @@ void NewGamePopupContent(GeneralGameSettings& settings) {
   PlayerPrefs prefs(engine.Store());
   if (settings.gameTypeTitle)
     settings.gameTypeTitle->SetText(
-        NewGameTitle(prefs.GetGameType(), Settings(engine).chosenScore));
+        NewGameTitle(prefs.GetGameType(), model::Settings(engine).chosenScore));
   SetShown(settings.warningSection, prefs.GetLastGame() == "started");
 }
 

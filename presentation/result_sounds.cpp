@@ -1,6 +1,6 @@
 #include "presentation/result_sounds.h"
 
-#include "profile/player_prefs.h"
+#include "model/player_prefs.h"
 
 namespace presentation {
 

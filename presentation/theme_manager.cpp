@@ -1,7 +1,7 @@
 #include "presentation/theme_manager.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 
 namespace presentation {
 

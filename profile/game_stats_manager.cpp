@@ -1,10 +1,10 @@
 #include "profile/game_stats_manager.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/stats_rules.h"
 
 namespace profile {

@@ -1,11 +1,11 @@
 #include "profile/level_manager.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "presentation/result_sounds.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_rules.h"
-#include "profile/player_prefs.h"
 
 namespace profile {
 

@@ -1,7 +1,7 @@
 #include "profile/player_prefs_manager.h"
 
+#include "model/player_prefs.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 #include "profile/player_profile_manager.h"
 
 PlayerPrefsManager::PlayerPrefsManager(plat::Scene& scene) : plat::Behaviour(scene) {}

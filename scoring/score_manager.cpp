@@ -1,8 +1,7 @@
 #include "scoring/score_manager.h"
 
-#include "bidding/bidding_manager.h"
+#include "model/game_settings.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 
 namespace scoring {
 
@@ -49,7 +48,7 @@ int* ScoreManager::PointOf(int seat) const {
 }
 
 int ScoreManager::ChosenScore() const {
-  return presentation::Settings(GetEngine()).chosenScore;
+  return model::Settings(GetEngine()).chosenScore;
 }
 
 int ScoreManager::NilPointCalculation(const std::string& chosenTeam) const {
@@ -67,12 +66,10 @@ void ScoreManager::ClearRoundScores() {
     *BidOf(seat) = 0;
     *PointOf(seat) = 0;
   }
-  if (auto* bidding = plat::FindInstance<bidding::BiddingManager>(GetEngine())) {
-    for (plat::Element* indicator : bidding->pointIndicatorList) {
-      if (!indicator) continue;
-      indicator->SetText("-");
-      indicator->SetTextColor(plat::kWhite);
-    }
+  for (plat::Element* indicator : pointIndicator) {
+    if (!indicator) continue;
+    indicator->SetText("-");
+    indicator->SetTextColor(plat::kWhite);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/engine.h"
@@ -17,6 +18,10 @@ class ScoreManager : public plat::Behaviour {
   explicit ScoreManager(plat::Scene& scene);
   ~ScoreManager() override;
   void Awake() override;
+
+  // The bid indicators of seats A..D (the bidding side's point indicators), which a cleared
+  // round shows as "-"; set by the scene builder.
+  std::array<plat::Element*, 4> pointIndicator{};
 
   // The class-wide fields of an engine (reachable without a scene).
   static Wide& Fields(plat::Engine& engine) { return engine.Global<Wide>(); }

@@ -1,10 +1,10 @@
 #include "scoring/scoreboard_manager.h"
 
+#include "model/game_settings.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/popup_motion.h"
 #include "presentation/sound_manager.h"
-#include "scoring/score_access.h"
+#include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
 
 namespace scoring {
@@ -13,7 +13,7 @@ using plat::Wait;
 
 namespace {
 bool SoloGame(plat::Engine& engine) {
-  return presentation::Settings(engine).gameMode == "solo";
+  return model::Settings(engine).gameMode == model::GameMode::Solo;
 }
 }  // namespace
 
@@ -51,7 +51,7 @@ void ScoreboardManager::PulseTotal(plat::Element* text) {
 
 void ScoreboardManager::NewGameScoreboard() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   if (!SoloGame(engine)) {
     presentation::SetShown(scoreboardContainer, true);
     for (auto* box : playerContainer)
@@ -101,7 +101,7 @@ plat::Task ScoreboardManager::SeatBoxAnim() {
 void ScoreboardManager::ImplementBidding(int chosenPlayer) {
   auto& engine = GetEngine();
   if (SoloGame(engine)) return;
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   std::string_view team = TeamOfSeat(chosenPlayer);
   int bid = TeamBidFromSeats(s, team);
   plat::Element* text = team == "A" ? teamAPointTxt : teamBPointTxt;
@@ -109,20 +109,20 @@ void ScoreboardManager::ImplementBidding(int chosenPlayer) {
     s.teamABid = bid;
   else
     s.teamBBid = bid;
-  WriteScores(engine, s);
+  ScoreManager::Fields(engine) = s;
   if (text) text->SetTextColor(plat::kWhite);
   ShowTeamPoints(text, team == "A" ? s.teamAPoint : s.teamBPoint, bid);
 }
 
 void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   std::string_view team = TeamOfSeat(chosenPlayer);
   bool teamA = team == "A";
   int& tricks = teamA ? s.teamAPoint : s.teamBPoint;
   int bid = teamA ? s.teamABid : s.teamBBid;
   tricks += 1;
-  WriteScores(engine, s);
+  ScoreManager::Fields(engine) = s;
 
   plat::Element* pointTxt = teamA ? teamAPointTxt : teamBPointTxt;
   plat::Element* tick = teamA ? teamATick : teamBTick;
@@ -150,7 +150,7 @@ void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
     if (box) presentation::ScaleSteps(engine, box, {{1.2f, 0.15f}, {1.0f, 0.1f}});
   }
   PulseTotal(totalTxt);
-  ShowScore(totalTxt, TeamPreview(s, team, presentation::Settings(engine).chosenScore));
+  ShowScore(totalTxt, TeamPreview(s, team, model::Settings(engine).chosenScore));
   // The made-bid reaction of the bots has no place in the table yet; BidJustMade(s, team) is
   // the moment it would start.
 }
@@ -158,15 +158,15 @@ void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
 void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {
   auto& engine = GetEngine();
   if (chosenPlayer < 0 || chosenPlayer > 3) return;
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   if (SeatPoint(s, chosenPlayer) < SeatBid(s, chosenPlayer)) return;
   PulseTotal(playerTxt[chosenPlayer]);
   ShowScore(playerTxt[chosenPlayer],
-            SoloPreview(s, chosenPlayer, presentation::Settings(engine).chosenScore));
+            SoloPreview(s, chosenPlayer, model::Settings(engine).chosenScore));
 }
 
 void ScoreboardManager::TeamScoreForNil(const std::string& chosenTeam, int chosenScore) {
-  ScoreState s = ReadScores(GetEngine());
+  ScoreState s = ScoreManager::Fields(GetEngine());
   if (chosenTeam == "A")
     ShowScore(teamAScoreTxt, s.teamAScore - chosenScore);
   else

@@ -38,7 +38,7 @@ int TeamTotal(const ScoreState& s, std::string_view team) {
 
 int SeatNilPart(const ScoreState& s, int seat, int chosenScore) {
   if (SeatBid(s, seat) != 0) return 0;
-  int v = NilValue(chosenScore);
+  int v = model::NilValue(chosenScore);
   return CheckPlayerNilState(s, seat) ? -v : v;
 }
 
@@ -50,19 +50,6 @@ std::optional<int> UniqueLeader(const std::array<int, 4>& totals) {
 }
 
 }  // namespace
-
-int LengthIndex(int chosenScore) {
-  return chosenScore == 1 ? 1 : 0;
-}
-int EndScoreTeam(int chosenScore) {
-  return endScoreTeam[LengthIndex(chosenScore)];
-}
-int EndScoreSolo(int chosenScore) {
-  return endScoreSolo[LengthIndex(chosenScore)];
-}
-int NilValue(int chosenScore) {
-  return nilScore[LengthIndex(chosenScore)];
-}
 
 int SeatBid(const ScoreState& s, int seat) {
   return ValidSeat(seat) ? s.*kBidFields[seat] : 0;
@@ -166,8 +153,8 @@ void ClearGameScores(ScoreState& s) {
     SetSeatScore(s, seat, 0);
 }
 
-void AddRoundToTotals(ScoreState& s, std::string_view gameMode, int chosenScore) {
-  if (gameMode == "solo") {
+void AddRoundToTotals(ScoreState& s, model::GameMode gameMode, int chosenScore) {
+  if (gameMode == model::GameMode::Solo) {
     std::array<int, 4> round{};
     for (int seat = 0; seat < 4; ++seat)
       round[seat] = CalculateSoloScore(s, seat, chosenScore);
@@ -245,7 +232,7 @@ bool CheckMercyRuleTeam(int teamAScore, int teamBScore, int mercyRule) {
 
 GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenScore,
                                     int mercyRule) {
-  int end = EndScoreTeam(chosenScore);
+  int end = model::EndScoreTeam(chosenScore);
   bool reached = teamAScore >= end || teamBScore >= end;
   bool mercy = CheckMercyRuleTeam(teamAScore, teamBScore, mercyRule);
   GameDecision d;
@@ -255,12 +242,12 @@ GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenSc
     return d;
   }
   d.reason = reached ? EndReason::EndScore : EndReason::Mercy;
-  d.gameEnd = teamAScore > teamBScore ? "win" : "lose";
+  d.gameEnd = teamAScore > teamBScore ? model::GameEnd::Win : model::GameEnd::Lose;
   return d;
 }
 
 GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosenScore) {
-  int end = EndScoreSolo(chosenScore);
+  int end = model::EndScoreSolo(chosenScore);
   GameDecision d;
   if (std::none_of(totals.begin(), totals.end(), [end](int t) { return t > end; })) return d;
   std::optional<int> leader = UniqueLeader(totals);
@@ -270,13 +257,13 @@ GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosen
   }
   d.reason = EndReason::EndScore;
   d.soloWinner = *leader;
-  d.gameEnd = *leader == 0 ? "win" : "lose";
+  d.gameEnd = *leader == 0 ? model::GameEnd::Win : model::GameEnd::Lose;
   return d;
 }
 
-GameDecision CalculateGameState(const ScoreState& s, std::string_view gameMode, int chosenScore,
+GameDecision CalculateGameState(const ScoreState& s, model::GameMode gameMode, int chosenScore,
                                 int mercyRule) {
-  if (gameMode == "solo") {
+  if (gameMode == model::GameMode::Solo) {
     return CalculateGameStateSolo({s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore},
                                   chosenScore);
   }
@@ -293,15 +280,16 @@ std::optional<int> SoloTrophy(const std::array<int, 4>& totals) {
   return UniqueLeader(totals);
 }
 
-bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, std::string_view gameEnd) {
+bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, model::GameEnd gameEnd) {
   bool spare =
       (teamABid + 1 < teamAPoint && teamAPoint <= 9) || (teamABid < teamAPoint && teamAPoint >= 10);
-  return spare && nilCheckTeamA && gameEnd.empty();
+  return spare && nilCheckTeamA && gameEnd == model::GameEnd::None;
 }
 
-HeaderText SetHeaderText(std::string_view gameEnd, int endRoundCount) {
-  if (gameEnd == "lose") return {"Images/PopupStable/LostBg", "You Lost :(", "New Game"};
-  if (gameEnd == "win") return {"Images/PopupStable/WonBg", "You Won!", "New Game"};
+HeaderText SetHeaderText(model::GameEnd gameEnd, int endRoundCount) {
+  if (gameEnd == model::GameEnd::Lose)
+    return {"Images/PopupStable/LostBg", "You Lost :(", "New Game"};
+  if (gameEnd == model::GameEnd::Win) return {"Images/PopupStable/WonBg", "You Won!", "New Game"};
   return {"Images/PopupStable/GeneralPopup", std::to_string(endRoundCount) + ". Round End",
           "Next Round"};
 }

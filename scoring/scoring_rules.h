@@ -10,26 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/game_options.h"
+#include "model/game_settings.h"
 #include "platform/math.h"
 
 namespace scoring {
-
-// End score of a team game, by game length (0 short, 1 long).
-inline constexpr std::array<int, 2> endScoreTeam{250, 500};
-// End score of a solo game, by game length; a solo game needs a total strictly above it.
-inline constexpr std::array<int, 2> endScoreSolo{120, 240};
-// Value won or lost by a nil bid, by game length, in both game modes.
-inline constexpr std::array<int, 2> nilScore{50, 100};
-
-// The game length as a table index: 1 is the long game, every other value the short one, so a
-// damaged stored length can never index past the tables.
-int LengthIndex(int chosenScore);
-// The end score of a team game for a game length.
-int EndScoreTeam(int chosenScore);
-// The end score of a solo game for a game length.
-int EndScoreSolo(int chosenScore);
-// The nil value for a game length.
-int NilValue(int chosenScore);
 
 // Every bid, trick count and score of the current round and game, as the score keeper holds them.
 // A bid of 0 is a nil bid; a team's bid is the sum of its partners' bids, set as bids are declared.
@@ -104,7 +89,7 @@ void ClearRoundScores(ScoreState& s);
 void ClearGameScores(ScoreState& s);
 // Adds the round's scores to the totals: the two teams in a team game, the four seats in a solo
 // game (game mode "solo"; any other mode is a team game).
-void AddRoundToTotals(ScoreState& s, std::string_view gameMode, int chosenScore);
+void AddRoundToTotals(ScoreState& s, model::GameMode gameMode, int chosenScore);
 
 // --- Scoreboard --------------------------------------------------------------------------------
 
@@ -148,7 +133,7 @@ enum class EndReason {
 
 // The result of a game end decision.
 struct GameDecision {
-  std::string gameEnd;  // "win", "lose" or "" while the game goes on
+  model::GameEnd gameEnd = model::GameEnd::None;
   EndReason reason = EndReason::NotReached;
   int soloWinner = -1;  // seat index of the winner of a finished solo game, -1 otherwise
 
@@ -165,7 +150,7 @@ GameDecision CalculateGameStateTeam(int teamAScore, int teamBScore, int chosenSc
 // The game end decision of a solo game from the four seat totals (seat A first).
 GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosenScore);
 // The game end decision for the game mode ("solo", any other mode a team game).
-GameDecision CalculateGameState(const ScoreState& s, std::string_view gameMode, int chosenScore,
+GameDecision CalculateGameState(const ScoreState& s, model::GameMode gameMode, int chosenScore,
                                 int mercyRule);
 
 // The team whose trophy shows: "A" or "B" for the team with the higher total, "" when level.
@@ -175,7 +160,7 @@ std::optional<int> SoloTrophy(const std::array<int, 4>& totals);
 
 // True when a team round that did not end the game earns the review prompt: team A made its bid
 // with two tricks to spare (or one when it took ten or more) and has no failed nil.
-bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, std::string_view gameEnd);
+bool ReviewPromptDue(int teamABid, int teamAPoint, bool nilCheckTeamA, model::GameEnd gameEnd);
 
 // What the round-end popup's header shows.
 struct HeaderText {
@@ -186,7 +171,7 @@ struct HeaderText {
   friend bool operator==(const HeaderText&, const HeaderText&) = default;
 };
 // The popup header for a game state and the number of round ends so far in this game.
-HeaderText SetHeaderText(std::string_view gameEnd, int endRoundCount);
+HeaderText SetHeaderText(model::GameEnd gameEnd, int endRoundCount);
 
 // True when the round-end button asks for an advert: from the second game started on.
 bool AdDueAtRoundEnd(int gameCount);

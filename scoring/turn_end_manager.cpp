@@ -1,5 +1,7 @@
 #include "scoring/turn_end_manager.h"
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
@@ -8,14 +10,11 @@
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/stats_rules.h"
 #include "scoring/end_game_manager.h"
-#include "scoring/score_access.h"
+#include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
-#include "table/deck_manager.h"
-#include "table/game_logic.h"
 
 namespace scoring {
 
@@ -56,7 +55,7 @@ plat::Task TurnEndManager::DeckEndPopup() {
   }
   co_await Wait{0.4};
   auto& engine = GetEngine();
-  table::Trick(engine).endRoundCount += 1;
+  model::Progress(engine).endRoundCount += 1;
   presentation::SetShown(endTurnBlack, true);
   endTurnPopup->SetActive(true);
   for (auto* icon : {topTitleIcon, downTitleIcon})
@@ -68,7 +67,7 @@ plat::Task TurnEndManager::DeckEndPopup() {
 }
 
 void TurnEndManager::KillAlNilStates() {
-  bool solo = presentation::Settings(GetEngine()).gameMode == "solo";
+  bool solo = model::Settings(GetEngine()).gameMode == model::GameMode::Solo;
   if (solo) {
     for (int seat = 0; seat < 4; ++seat) {
       presentation::SetShown(soloNil[seat], false);
@@ -84,21 +83,20 @@ void TurnEndManager::KillAlNilStates() {
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
   if (stats && profile::RoundMade(s.playerABid, s.playerAPoint)) stats->WinRoundCalculation();
   if (stats) stats->DailyBidWinCalculation(s.playerAPoint);
   if (finalButton) finalButton->SetInteractable(true);
 
-  const std::string& mode = presentation::Settings(engine).gameMode;
   report_ = {};
-  report_.gameMode = mode == "solo" ? "solo" : "team";
-  report_.round = table::Trick(engine).endRoundCount;
+  report_.gameMode = model::TextOf(model::Settings(engine).gameMode);
+  report_.round = model::Progress(engine).endRoundCount;
   for (int seat = 0; seat < 4; ++seat) {
     report_.bids.push_back(SeatBid(s, seat));
     report_.tricks.push_back(SeatPoint(s, seat));
   }
-  if (mode == "solo") {
+  if (model::Settings(engine).gameMode == model::GameMode::Solo) {
     presentation::SetShown(teamContainer, false);
     presentation::SetShown(soloContainer, true);
     FillSoloLayout();
@@ -110,9 +108,9 @@ void TurnEndManager::DeckEndPopupContent() {
 
   CalculateGameState();
 
-  const std::string& gameEnd = table::Trick(engine).gameEnd;
+  const model::GameEnd gameEnd = model::Progress(engine).gameEnd;
   SetHeaderText();
-  if (gameEnd == "win") {
+  if (gameEnd == model::GameEnd::Win) {
     presentation::SetShown(materialsWon, true);
     if (auto* effects = plat::FindInstance<EndGameManager>(engine)) {
       effects->BurstAnim();
@@ -123,12 +121,12 @@ void TurnEndManager::DeckEndPopupContent() {
     presentation::SetShown(materialsWon, false);
   }
 
-  report_.gameEnd = gameEnd;
+  report_.gameEnd = model::TextOf(gameEnd);
   if (auto& onRound = Results(engine).onRound) onRound(report_);
 }
 
 void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* nilFail) {
-  ScoreState s = ReadScores(GetEngine());
+  ScoreState s = ScoreManager::Fields(GetEngine());
   if (SeatBid(s, seat) != 0) {
     presentation::SetShown(nil, false);
     return;
@@ -149,7 +147,7 @@ void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
 
 void TurnEndManager::FillTeamLayout() {
   auto& engine = GetEngine();
-  int length = presentation::Settings(engine).chosenScore;
+  int length = model::Settings(engine).chosenScore;
   ShowAvatar(0, teamA1Avatar);
   ShowAvatar(2, teamA2Avatar);
   ShowAvatar(1, teamB1Avatar);
@@ -159,12 +157,12 @@ void TurnEndManager::FillTeamLayout() {
   ShowNilMarks(1, teamB1Nil, teamB1NilFail);
   ShowNilMarks(3, teamB2Nil, teamB2NilFail);
 
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   int rA = CalculateTeamScore(s, "A", length);
   int rB = CalculateTeamScore(s, "B", length);
   s.teamAScore += rA;
   s.teamBScore += rB;
-  WriteScores(engine, s);
+  ScoreManager::Fields(engine) = s;
   roundScores_ = {rA, rB, 0, 0};
   ShowTotal(teamATotalScore, s.teamAScore);
   ShowTotal(teamBTotalScore, s.teamBScore);
@@ -179,12 +177,12 @@ void TurnEndManager::FillTeamLayout() {
 
 void TurnEndManager::FillSoloLayout() {
   auto& engine = GetEngine();
-  int length = presentation::Settings(engine).chosenScore;
+  int length = model::Settings(engine).chosenScore;
   for (int seat = 0; seat < 4; ++seat) {
     ShowAvatar(seat, soloAvatar[seat]);
     ShowNilMarks(seat, soloNil[seat], soloNilFail[seat]);
   }
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   std::array<int, 4> totals{};
   report_.roundScores.clear();
   report_.totals.clear();
@@ -198,32 +196,32 @@ void TurnEndManager::FillSoloLayout() {
     report_.roundScores.push_back(r);
     report_.totals.push_back(totals[seat]);
   }
-  WriteScores(engine, s);
+  ScoreManager::Fields(engine) = s;
   std::optional<int> leader = SoloTrophy(totals);
   for (int seat = 0; seat < 4; ++seat)
     presentation::SetShown(soloTrophy[seat], leader && *leader == seat);
 }
 
 bool TurnEndManager::CheckMercyRuleTeam() const {
-  ScoreState s = ReadScores(GetEngine());
+  ScoreState s = ScoreManager::Fields(GetEngine());
   return scoring::CheckMercyRuleTeam(s.teamAScore, s.teamBScore,
                                      PlayerPrefs(GetEngine().Store()).GetMercyRule());
 }
 
 void TurnEndManager::CalculateGameState() {
-  if (presentation::Settings(GetEngine()).gameMode == "solo")
+  if (model::Settings(GetEngine()).gameMode == model::GameMode::Solo)
     CalculateGameStateSolo();
   else
     CalculateGameStateTeam();
   EndGameLevelCheck();
 }
 
-void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScore) {
+void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
   auto& engine = GetEngine();
-  table::Trick(engine).gameEnd = gameEnd;
+  model::Progress(engine).gameEnd = gameEnd;
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   PlayerPrefs prefs(engine.Store());
-  if (gameEnd == "win") {
+  if (gameEnd == model::GameEnd::Win) {
     if (stats) {
       stats->WinCalculation();
       stats->WinStreakCalculation();
@@ -233,7 +231,7 @@ void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScor
     prefs.SetLastGame("finished");
     if (stats) stats->DailyCompleteCalculation();
     presentation::PlayResultSound(engine, presentation::ResultSound::WinGame);
-  } else if (gameEnd == "lose") {
+  } else if (gameEnd == model::GameEnd::Lose) {
     if (stats) {
       stats->TotalScoreCalculation(localRoundScore);
       stats->AddLastMatch("L");
@@ -248,35 +246,35 @@ void TurnEndManager::RecordResult(const std::string& gameEnd, int localRoundScor
 
 void TurnEndManager::CalculateGameStateTeam() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   GameDecision d = scoring::CalculateGameStateTeam(s.teamAScore, s.teamBScore,
-                                                   presentation::Settings(engine).chosenScore,
+                                                   model::Settings(engine).chosenScore,
                                                    PlayerPrefs(engine.Store()).GetMercyRule());
   soloWinner = -1;
   RecordResult(d.gameEnd, roundScores_[0]);
-  if (d.gameEnd.empty()) RoundTitleAnim();
+  if (d.gameEnd == model::GameEnd::None) RoundTitleAnim();
 }
 
 void TurnEndManager::CalculateGameStateSolo() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
+  ScoreState s = ScoreManager::Fields(engine);
   std::array<int, 4> totals{s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore};
-  GameDecision d =
-      scoring::CalculateGameStateSolo(totals, presentation::Settings(engine).chosenScore);
+  GameDecision d = scoring::CalculateGameStateSolo(totals, model::Settings(engine).chosenScore);
   if (d.soloWinner >= 0) soloWinner = d.soloWinner;
   RecordResult(d.gameEnd, roundScores_[0]);
 }
 
 void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
-  ScoreState s = ReadScores(engine);
-  if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"), table::Trick(engine).gameEnd))
+  ScoreState s = ScoreManager::Fields(engine);
+  if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"),
+                      model::Progress(engine).gameEnd))
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
 }
 
 void TurnEndManager::SetHeaderText() {
-  auto& trick = table::Trick(GetEngine());
-  HeaderText h = scoring::SetHeaderText(trick.gameEnd, trick.endRoundCount);
+  auto& progress = model::Progress(GetEngine());
+  HeaderText h = scoring::SetHeaderText(progress.gameEnd, progress.endRoundCount);
   if (endTurnBg) endTurnBg->SetSprite(h.background);
   if (headerTxt) headerTxt->SetText(h.header);
   if (finalButtonTxt) finalButtonTxt->SetText(h.button);
@@ -325,9 +323,9 @@ void TurnEndManager::FinalButtonAction() {
   if (finalButton) finalButton->SetInteractable(false);
   ShowAds();
   StartSequence(DeckEndPopup());
-  if (table::Trick(engine).gameEnd.empty()) {
-    if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewRound();
-  } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
+  // After a round the next deal is the table's: the scene builder wires the button to it.
+  if (model::Progress(engine).gameEnd == model::GameEnd::None) return;
+  if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->NewGamePopupToggleIE(1));
   }
 }

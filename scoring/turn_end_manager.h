@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/game_settings.h"
 #include "platform/engine.h"
 #include "scoring/result_events.h"
 
@@ -72,8 +73,8 @@ class TurnEndManager : public plat::Behaviour {
 
   // Opens the end-of-round popup when it is hidden, closes it when it is shown.
   plat::Task DeckEndPopup();
-  // The final button: may request an advert, closes the popup and goes on to the next round or
-  // the new-game popup.
+  // The final button: may request an advert, closes the popup and, at the end of a game, opens
+  // the new-game popup (the next deal after a round is wired to the button by the scene builder).
   void FinalButtonAction();
   // Fills the popup: statistics of the round, the layout, the game-end decision and the header.
   void DeckEndPopupContent();
@@ -97,7 +98,7 @@ class TurnEndManager : public plat::Behaviour {
   void ShowAvatar(int seat, plat::Element* avatar);
   void CalculateGameStateTeam();
   void CalculateGameStateSolo();
-  void RecordResult(const std::string& gameEnd, int localRoundScore);
+  void RecordResult(model::GameEnd gameEnd, int localRoundScore);
   void RoundTitleAnim();
 
   // The round scores of this round: teams A, B in a team game, seats A..D in a solo game.

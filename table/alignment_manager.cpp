@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "model/card.h"
+#include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
-#include "profile/player_prefs.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
+#include "table/fan_layout.h"
 #include "table/game_sequences.h"
-#include "table/rules.h"
 #include "table/turn_manager.h"
 
 namespace table {
@@ -21,6 +22,12 @@ namespace {
 float Angle0To360(float degrees) {
   float a = std::fmod(degrees, 360.0f);
   return a < 0 ? a + 360.0f : a;
+}
+
+// The suit letter of a card element, '\0' for a name that is no card code.
+char SuitLetter(const plat::Element* e) {
+  auto card = model::ParseCard(e->Name());
+  return card ? model::LetterOf(card->suit) : '\0';
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ float AlignmentManager::CardWidth() const {
 }
 
 std::vector<float> AlignmentManager::GapCalculator(int playerCount) const {
-  float width = playerAContainer ? playerAContainer->Size().x : 0.0f;
+  float width = playerContainer[0] ? playerContainer[0]->Size().x : 0.0f;
   return FanGaps(playerCount, PlayerGapStep(playerCount, CardWidth(), width));
 }
 
@@ -59,7 +66,7 @@ void AlignmentManager::DividingPlayerCards() {
   auto& hand = Hands(GetEngine()).playerACards;
   for (int i = 0; i < 13 && !hand.empty(); ++i) {
     plat::Element* e = hand.front();
-    switch (SuitOf(e->Name())) {
+    switch (SuitLetter(e)) {
       case 'D':
         listOfDiamonds.push_back(e);
         break;
@@ -98,7 +105,7 @@ void AlignmentManager::ChosenCardList() {
                   std::find(chosenTypes.begin(), chosenTypes.end(), suit) != chosenTypes.end();
     if (!chosen) continue;
     for (int i = 0; i < static_cast<int>(hand.size()); ++i)
-      if (SuitOf(hand[i]->Name()) == suit[0]) chosenCardList.push_back(i);
+      if (SuitLetter(hand[i]) == suit[0]) chosenCardList.push_back(i);
   }
 }
 
@@ -112,9 +119,9 @@ void AlignmentManager::AlignTheCards() {
   // The deal-in belongs to the game: its cards are gone when a new game deals again.
   auto& engine = GetEngine();
   StartGameSequence(engine, AlignPlayerCardsFirst(gap, twist, height, 13));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerBContainer, h.playerBCards));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerCContainer, h.playerCCards));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerDContainer, h.playerDCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[1], h.playerBCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[2], h.playerCCards));
+  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[3], h.playerDCards));
 }
 
 plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
@@ -126,8 +133,8 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
   std::vector<plat::Element*> hand = Hands(engine).playerACards;
   for (auto* card : hand)
-    card->SetParent(playerAContainer, true);
-  float angle = Angle0To360(playerAContainer->LocalRotation());
+    card->SetParent(playerContainer[0], true);
+  float angle = Angle0To360(playerContainer[0]->LocalRotation());
   std::string back = "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
   int n = std::min<int>(chosenCount, static_cast<int>(hand.size()));
   for (int i = 0; i < n; ++i) {
@@ -200,7 +207,7 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
   auto twist = TwistCalculator(n);
   auto height = HeightCalculator(twist);
   for (auto* card : hand)
-    card->SetParent(playerAContainer, true);
+    card->SetParent(playerContainer[0], true);
   for (int i = 0; i < n; ++i) {
     plat::Element* card = hand[i];
     auto* c = card->GetComponent<Card>();
@@ -225,13 +232,13 @@ void AlignmentManager::AlignOpponentContainer() {
   std::vector<plat::Element*>* cards = nullptr;
   switch (Turn(engine).playerTurn) {
     case 1:
-      container = playerBContainer, cards = &h.playerBCards;
+      container = playerContainer[1], cards = &h.playerBCards;
       break;
     case 2:
-      container = playerCContainer, cards = &h.playerCCards;
+      container = playerContainer[2], cards = &h.playerCCards;
       break;
     case 3:
-      container = playerDContainer, cards = &h.playerDCards;
+      container = playerContainer[3], cards = &h.playerDCards;
       break;
     default:
       return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,9 @@ class AlignmentManager : public plat::Behaviour {
   ~AlignmentManager() override;
   void Awake() override;
 
-  // The parents of the four hands; the bots' containers are rotated to their side.
-  plat::Element* playerAContainer = nullptr;
-  plat::Element* playerBContainer = nullptr;
-  plat::Element* playerCContainer = nullptr;
-  plat::Element* playerDContainer = nullptr;
+  // The parents of the four hands by seat, playerContainer[seat] for playerAContainer ..
+  // playerDContainer; the bots' containers are rotated to their side.
+  std::array<plat::Element*, 4> playerContainer{};
 
   // Seat A's hand split by suit, in hand order.
   std::vector<plat::Element*> listOfDiamonds, listOfClubs, listOfHearts, listOfSpades;

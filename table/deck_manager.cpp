@@ -1,21 +1,22 @@
 #include "table/deck_manager.h"
 
-#include "bots/bot_manager.h"
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
+#include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/theme_manager.h"
 #include "profile/game_stats_manager.h"
-#include "profile/player_prefs.h"
 #include "progress/goals_manager.h"
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
+#include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deal_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
 #include "table/peers.h"
-#include "table/rules.h"
 #include "table/turn_manager.h"
 
 namespace table {
@@ -37,9 +38,8 @@ void DeckManager::Start() {
   gameLogic_ = plat::FindInstance<GameLogic>(engine);
   alignmentManager_ = plat::FindInstance<AlignmentManager>(engine);
   PlayerPrefs prefs(engine.Store());
-  auto& settings = presentation::Settings(engine);
+  // A game goes on with the difficulty chosen last in this program, relaxed at first.
   if (prefs.GetGameCount() != 0) {
-    if (settings.gameDiff != "competative") settings.gameDiff = "relax";
     StartNewGame();
   } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->AlignmentPopup());
@@ -62,18 +62,18 @@ void DeckManager::StartNewRound() {
 plat::Task DeckManager::NewGameDealer() {
   auto& engine = GetEngine();
   PlayerPrefs prefs(engine.Store());
-  auto& settings = presentation::Settings(engine);
+  auto& settings = model::Settings(engine);
   auto& trick = Trick(engine);
   if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     if (general->newGamePopup && general->newGamePopup->ActiveInHierarchy())
       general->StartSequence(general->NewGamePopupToggleIE(0));
   }
   NewGameClearList();
-  trick.gameState = "New";
-  settings.gameMode = prefs.GetGameType();
+  trick.gameState = model::GameState::New;
+  settings.gameMode = model::GameModeFromText(prefs.GetGameType());
   settings.chosenScore = prefs.GetGameLenght();
   if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine)) stats->WinStreakCheck();
-  Turn(engine).turnPath = prefs.GetGameFlow();
+  Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
   if (auto* theme = plat::FindInstance<presentation::ThemeManager>(engine)) theme->PickRoomTheme();
   if (auto* info = plat::FindInstance<presentation::InGamePlayerInfo>(engine))
     info->SetPlayerInformation();
@@ -94,7 +94,7 @@ plat::Task DeckManager::NewGameDealer() {
   co_await Wait{0.5};
 
   plat::InstanceOf<DealManager>(engine).DealDeck();
-  trick.gameState = "";
+  trick.gameState = model::GameState::Playing;
   co_await Wait{0.5};
 
   StartGameSequence(engine, StartAction());
@@ -141,7 +141,7 @@ plat::Task DeckManager::RegularTurnStart() {
   auto& engine = GetEngine();
   co_await Wait{0.2};
   if (Turn(engine).playerTurn != 0)
-    plat::InstanceOf<bots::BotManager>(engine).BotPlay();
+    plat::InstanceOf<BotManager>(engine).BotPlay();
   else
     PlayerTurnSetup();
 }
@@ -156,12 +156,12 @@ void DeckManager::PickingStartingPlayer() {
 }
 
 void DeckManager::StartRelaxGame() {
-  presentation::Settings(GetEngine()).gameDiff = "relax";
+  model::Settings(GetEngine()).gameDiff = model::Difficulty::Relax;
   StartNewGame();
 }
 
 void DeckManager::StartCompetativeGame() {
-  presentation::Settings(GetEngine()).gameDiff = "competative";
+  model::Settings(GetEngine()).gameDiff = model::Difficulty::Competative;
   StartNewGame();
 }
 
@@ -185,10 +185,10 @@ void DeckManager::GeneralClearList() {
   h.playerDCardList.clear();
   auto& t = Trick(engine);
   t.playCount = 0;
-  t.chosenSuit = "";
+  t.chosenSuit.reset();
   t.highest = 0;
-  t.highestPlayer = "";
-  t.lastWinner = "";
+  t.highestPlayer = -1;
+  t.lastWinner = -1;
   t.winnerCard = "";
   t.spadesBroken = false;
   t.thrownCardRecords.clear();
@@ -198,9 +198,8 @@ void DeckManager::NewGameClearList() {
   GeneralClearList();
   auto& t = Trick(GetEngine());
   t.endTurnCount = 0;
-  t.endRoundCount = 0;
-  t.gameEnd = "";
-  t.gameState = "";
+  model::Progress(GetEngine()) = {};
+  t.gameState = model::GameState::Playing;
 }
 
 void DeckManager::GenerateCards() {
@@ -258,15 +257,13 @@ void DeckManager::DeleteAllCards() {
 void DeckManager::PlayerTurnSetup() {
   auto& engine = GetEngine();
   plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
-  std::vector<std::string> hand;
+  std::vector<model::Card> hand;
   for (auto* e : Hands(engine).playerACards)
-    hand.push_back(e->Name());
+    if (auto card = model::ParseCard(e->Name())) hand.push_back(*card);
   auto& t = Trick(engine);
-  std::string suits = PlayableSuits(hand, t.playCount,
-                                    t.chosenSuit.empty() ? '\0' : t.chosenSuit[0], t.spadesBroken);
   alignmentManager_->chosenTypes.clear();
-  for (char s : suits)
-    alignmentManager_->chosenTypes.emplace_back(1, s);
+  for (model::Suit s : model::PlayableSuits(hand, t.chosenSuit, t.spadesBroken))
+    alignmentManager_->chosenTypes.emplace_back(1, model::LetterOf(s));
   alignmentManager_->AllignPlayerContainerSingleLine();
 }
 

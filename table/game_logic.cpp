@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_sequences.h"
 #include "table/peers.h"
-#include "table/rules.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -22,7 +22,6 @@ GameLogic::~GameLogic() {
 
 void GameLogic::Awake() {
   plat::SetInstance(GetEngine(), this);
-  playerBoxList = {playerABox, playerBBox, playerCBox, playerDBox};
 }
 
 void GameLogic::GameControl() {
@@ -38,30 +37,25 @@ void GameLogic::GameControl() {
     for (auto* e : t.thrownCardList)
       codes.push_back(e->Name());
     // The leader sits three turns before the seat that played the fourth card.
-    int leader = Turn(engine).playerTurn;
-    for (int i = 0; i < 3; ++i) {
-      int before = 0;
-      while (NextSeat(before, Turn(engine).turnPath) != leader)
-        ++before;
-      leader = before;
-    }
-    onTrick(leader, codes, t.lastWinner.empty() ? -1 : t.lastWinner[0] - '0');
+    model::Seat leader = model::SeatAt(Turn(engine).playerTurn);
+    for (int i = 0; i < 3; ++i)
+      leader = model::PreviousSeat(leader, Turn(engine).turnPath);
+    onTrick(model::Index(leader), codes, t.lastWinner);
   }
   StartGameSequence(engine, TurnWinnerCards());
 }
 
-bool GameLogic::SpadesTurnResult() const {
-  auto& t = Trick(GetEngine());
-  if (t.chosenSuit == "S") return false;
-  for (auto* e : t.thrownCardList)
-    if (!e->Name().empty() && e->Name()[0] == 'S') return true;
-  return false;
-}
-
 void GameLogic::PickWinnerCard() {
   auto& t = Trick(GetEngine());
-  char suit = SpadesTurnResult() ? 'S' : (t.chosenSuit.empty() ? '\0' : t.chosenSuit[0]);
-  t.winnerCard = MakeCode(suit, t.highest);
+  t.winnerCard.clear();
+  t.winnerCardObject = nullptr;
+  if (!t.chosenSuit || t.highest < 1) return;
+  std::vector<model::Card> played;
+  for (auto* e : t.thrownCardList)
+    if (auto card = model::ParseCard(e->Name())) played.push_back(*card);
+  bool trumped = model::TrickTrumped(t.chosenSuit, played);
+  model::Suit suit = trumped ? model::Suit::Spades : *t.chosenSuit;
+  t.winnerCard = model::CodeOf({suit, static_cast<model::Rank>(t.highest)});
   t.winnerCardObject = nullptr;
   for (auto* e : t.thrownCardList)
     if (e->Name() == t.winnerCard) {
@@ -77,7 +71,7 @@ plat::Task GameLogic::TurnWinnerCards() {
   auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
   co_await Wait{0.5};
 
-  int winner = t.lastWinner.empty() ? 0 : t.lastWinner[0] - '0';
+  int winner = t.lastWinner < 0 ? 0 : t.lastWinner;
   peers::SetPlayerNilState(engine, winner);
   StartGameSequence(engine, WinnerCardScaleAnim());
   plat::Element* winnerCard = t.winnerCardObject;
@@ -141,12 +135,12 @@ void GameLogic::StartSmallTurn() {
     return;
   }
   ClearAllTurnList();
-  t.chosenSuit = "";
+  t.chosenSuit.reset();
   t.highest = 0;
   t.playCount = 0;
-  Turn(engine).playerTurn = t.lastWinner.empty() ? 0 : t.lastWinner[0] - '0';
+  Turn(engine).playerTurn = t.lastWinner < 0 ? 0 : t.lastWinner;
   StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
-  t.lastWinner = "";
+  t.lastWinner = -1;
 }
 
 void GameLogic::ClearAllTurnList() {
@@ -167,7 +161,7 @@ void GameLogic::DealCardsButton() {
   if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
     end->StartSequence(end->DeckEndPopup());
   auto& deck = plat::InstanceOf<DeckManager>(engine);
-  if (Trick(engine).gameEnd.empty())
+  if (model::Progress(engine).gameEnd == model::GameEnd::None)
     deck.StartNewRound();
   else
     deck.StartNewGame();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/card.h"
+#include "model/game_settings.h"
 #include "platform/engine.h"
 
 namespace table {
@@ -17,17 +21,15 @@ class GameLogic : public plat::Behaviour {
     std::vector<plat::Element*> collectedCardList;
     std::vector<std::string> thrownCardRecords;
     int playCount = 0;
-    std::string chosenSuit;
+    std::optional<model::Suit> chosenSuit;  // the led suit, nothing before the lead
     int highest = 0;
-    std::string highestPlayer;
+    int highestPlayer = -1;  // the seat of the card that wins so far, -1 before the lead
     bool spadesBroken = false;
-    std::string lastWinner;
+    int lastWinner = -1;  // the seat that won the trick being gathered, -1 between tricks
     std::string winnerCard;
     plat::Element* winnerCardObject = nullptr;
     int endTurnCount = 0;
-    int endRoundCount = 0;
-    std::string gameEnd;
-    std::string gameState;
+    model::GameState gameState = model::GameState::Playing;
   };
 
   using Behaviour::Behaviour;
@@ -35,16 +37,11 @@ class GameLogic : public plat::Behaviour {
   void Awake() override;
 
   // The trick boxes of seats A..D, to which won tricks fly.
-  plat::Element* playerABox = nullptr;
-  plat::Element* playerBBox = nullptr;
-  plat::Element* playerCBox = nullptr;
-  plat::Element* playerDBox = nullptr;
-  std::vector<plat::Element*> playerBoxList;
+  // playerBoxList[seat] for playerABox .. playerDBox.
+  std::array<plat::Element*, 4> playerBoxList{};
 
   // Resolves the trick after its fourth card.
   void GameControl();
-  // Whether a spade has trumped a trick led with another suit.
-  bool SpadesTurnResult() const;
   // Finds the winning card of the complete trick.
   void PickWinnerCard();
   // Gathers the trick and sends it to its winner.

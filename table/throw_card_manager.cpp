@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "bots/bot_manager.h"
+#include "model/player_prefs.h"
+#include "model/rules.h"
 #include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_manager.h"
-#include "profile/player_prefs.h"
 #include "table/alignment_manager.h"
+#include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
-#include "table/rules.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -21,15 +21,18 @@ namespace {
 
 constexpr plat::Color kTrickShade = plat::Color::Grey(169.0f / 255.0f);
 
-// The trick as the pure rules see it, read from the table's bookkeeping.
-TrickState ReadTrick(plat::Engine& engine) {
+// The trick as the rules see it, read from the table's bookkeeping.
+model::Trick ReadTrick(plat::Engine& engine) {
   auto& t = Trick(engine);
-  TrickState trick;
-  trick.chosenSuit = t.chosenSuit.empty() ? '\0' : t.chosenSuit[0];
-  trick.highest = t.highest;
+  model::Trick trick{.led = t.chosenSuit, .highest = t.highest, .highestPlayer = t.highestPlayer};
   for (auto* e : t.thrownCardList)
-    trick.played.push_back(e->Name());
+    if (auto card = model::ParseCard(e->Name())) trick.played.push_back(*card);
   return trick;
+}
+
+bool IsSpade(const std::string& code) {
+  auto card = model::ParseCard(code);
+  return card && card->suit == model::Suit::Spades;
 }
 
 }  // namespace
@@ -59,7 +62,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   t.thrownCardList.push_back(pickedCard);
   if (auto& onPlay = Events(engine).onPlay) onPlay(0, code);
 
-  tweens.Move(pickedCard, playerALocation->Position(), 0.3f);
+  tweens.Move(pickedCard, playerLocation[0]->Position(), 0.3f);
   tweens.Rotate(pickedCard, 0, 0.3f);
   auto seq = tweens.MakeSequence();
   seq->Append(tweens.Scale(pickedCard, 1.0f, 0.15f));
@@ -91,8 +94,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   SetHighestSuit(cardName);
 
   int seat = Turn(engine).playerTurn;
-  plat::Element* targets[4] = {playerALocation, playerBLocation, playerCLocation, playerDLocation};
-  plat::Element* target = targets[std::clamp(seat, 0, 3)];
+  plat::Element* target = playerLocation[std::clamp(seat, 0, 3)];
 
   chosenList.erase(chosenList.begin() + index);
   t.thrownCardList.push_back(element);
@@ -116,7 +118,7 @@ void ThrowCardManager::AfterCard(bool seatA) {
   auto& turn = plat::InstanceOf<TurnManager>(engine);
   if (t.playCount == 0) {
     const auto& last = t.thrownCardList.back()->Name();
-    if (SuitOf(last) == 'S' && !t.spadesBroken) BreakSpades();
+    if (IsSpade(last) && !t.spadesBroken) BreakSpades();
   } else {
     SpadesBrokenControl();
   }
@@ -125,7 +127,7 @@ void ThrowCardManager::AfterCard(bool seatA) {
     if (seatA) {
       turn.PlayerTurnChanger();
       turn.PlayerTurnControl();
-      plat::InstanceOf<bots::BotManager>(engine).BotPlay();
+      plat::InstanceOf<BotManager>(engine).BotPlay();
     } else {
       StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
       turn.PlayerTurnChanger();
@@ -146,35 +148,34 @@ void ThrowCardManager::BreakSpades() {
 
 void ThrowCardManager::SetSuit(const std::string& cardName) {
   auto& t = Trick(GetEngine());
-  if (t.chosenSuit.empty()) t.chosenSuit = std::string(1, SuitOf(cardName));
+  if (auto card = model::ParseCard(cardName); card && !t.chosenSuit) t.chosenSuit = card->suit;
 }
 
 void ThrowCardManager::SetHighestSuit(const std::string& cardName) {
   auto& engine = GetEngine();
-  if (!TakesLead(ReadTrick(engine), cardName)) return;
+  auto card = model::ParseCard(cardName);
+  if (!card || !model::TakesLead(ReadTrick(engine), *card)) return;
   auto& t = Trick(engine);
-  t.highest = RankOf(cardName);
-  t.highestPlayer = std::to_string(Turn(engine).playerTurn);
+  t.highest = model::Value(card->rank);
+  t.highestPlayer = Turn(engine).playerTurn;
 }
 
 void ThrowCardManager::SpadesBrokenControl() {
   auto& engine = GetEngine();
-  if (plat::InstanceOf<GameLogic>(engine).SpadesTurnResult() && !Trick(engine).spadesBroken)
-    BreakSpades();
+  auto& t = Trick(engine);
+  if (model::TrickTrumped(t.chosenSuit, ReadTrick(engine).played) && !t.spadesBroken) BreakSpades();
 }
 
 void ThrowCardManager::CardColorChange(plat::Element* chosenCard) {
   auto& engine = GetEngine();
   auto& t = Trick(engine);
   if (t.playCount == 0) return;
-  const std::string& code = chosenCard->Name();
-  char s = SuitOf(code);
-  char led = t.chosenSuit.empty() ? '\0' : t.chosenSuit[0];
-  if (s != led && s != 'S') {
+  auto card = model::ParseCard(chosenCard->Name());
+  if (!card || (card->suit != t.chosenSuit && card->suit != model::Suit::Spades)) {
     chosenCard->SetImageColor(kTrickShade);
     return;
   }
-  if (TakesLead(ReadTrick(engine), code))
+  if (model::TakesLead(ReadTrick(engine), *card))
     ColorChangeAction(chosenCard);
   else
     engine.Tweens().Color(chosenCard, kTrickShade, 0.2f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,8 @@ class ThrowCardManager : public plat::Behaviour {
   void Awake() override;
 
   // The spots where each seat's played card lands, and the parent of the trick's cards.
-  plat::Element* playerALocation = nullptr;
-  plat::Element* playerBLocation = nullptr;
-  plat::Element* playerCLocation = nullptr;
-  plat::Element* playerDLocation = nullptr;
+  // playerLocation[seat] for playerALocation .. playerDLocation.
+  std::array<plat::Element*, 4> playerLocation{};
   plat::Element* midCardLocation = nullptr;
 
   // Plays seat A's card element.

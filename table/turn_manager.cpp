@@ -1,7 +1,7 @@
 #include "table/turn_manager.h"
 
+#include "model/rules.h"
 #include "platform/instance.h"
-#include "table/rules.h"
 
 namespace table {
 
@@ -11,12 +11,11 @@ TurnManager::~TurnManager() {
 
 void TurnManager::Awake() {
   plat::SetInstance(GetEngine(), this);
-  turnIndicators = {playerAIndicator, playerBIndicator, playerCIndicator, playerDIndicator};
 }
 
 void TurnManager::PlayerTurnChanger() {
   auto& turn = Turn(GetEngine());
-  turn.playerTurn = NextSeat(turn.playerTurn, turn.turnPath);
+  turn.playerTurn = model::Index(model::NextSeat(model::SeatAt(turn.playerTurn), turn.turnPath));
 }
 
 void TurnManager::PlayerTurnControl() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/seat.h"
 #include "platform/engine.h"
 
 namespace table {
@@ -14,7 +15,7 @@ class TurnManager : public plat::Behaviour {
   // Whose turn it is and the turn path of the game under way.
   struct Wide {
     int playerTurn = 0;
-    std::string turnPath = "clock";
+    model::TurnPath turnPath = model::TurnPath::Clock;
   };
 
   using Behaviour::Behaviour;
@@ -24,11 +25,8 @@ class TurnManager : public plat::Behaviour {
   std::array<int, 4> clockWiseTurn{0, 3, 2, 1};
   std::array<int, 4> anticlockWiseTurn{0, 1, 2, 3};
   // The turn indicators of seats A..D, each with the children "Arrow" and "AnimPoint".
-  plat::Element* playerAIndicator = nullptr;
-  plat::Element* playerBIndicator = nullptr;
-  plat::Element* playerCIndicator = nullptr;
-  plat::Element* playerDIndicator = nullptr;
-  std::vector<plat::Element*> turnIndicators;
+  // turnIndicators[seat] for playerAIndicator .. playerDIndicator.
+  std::array<plat::Element*, 4> turnIndicators{};
 
   // Moves playerTurn to the next seat along the turn path.
   void PlayerTurnChanger();

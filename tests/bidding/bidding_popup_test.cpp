@@ -60,7 +60,7 @@ TEST(BiddingPopup, PartnerBidOfFiveLocksNineToThirteen) {
 
 TEST(BiddingPopup, SeatABiddingBeforeSeatCMayPickAnyBid) {
   BiddingTable t;
-  t.Turn().turnPath = "anticlock";  // A, B, C, D
+  t.Turn().turnPath = model::TurnPath::Anticlock;  // A, B, C, D
   OpenPopupWithPartnerBid(t, 0);
   for (int bid = 0; bid <= 13; ++bid)
     EXPECT_TRUE(t.BidButton(bid)->Interactable()) << bid;
@@ -72,7 +72,7 @@ TEST(BiddingPopup, LimitFollowsTheBidSeatCDeclaredBeforeSeatA) {
   std::array<std::vector<std::string>, 4> hands = kHands;
   std::swap(hands[2], hands[3]);  // C gets the four-bid hand
   t.Deal(hands);
-  t.Turn().turnPath = "anticlock";  // C, D, A, B
+  t.Turn().turnPath = model::TurnPath::Anticlock;  // C, D, A, B
   t.StartBidding(2);
   ASSERT_TRUE(t.RunUntilPopupReady());
   const int partnerBid = t.Scores().playerCBid;
@@ -83,7 +83,7 @@ TEST(BiddingPopup, LimitFollowsTheBidSeatCDeclaredBeforeSeatA) {
 
 TEST(BiddingPopup, SoloGameAllowsEveryBidAndUsesTheBigButtonAtTheEnds) {
   BiddingTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   OpenPopupWithPartnerBid(t, 12);
   for (int bid = 0; bid <= 13; ++bid)
     EXPECT_TRUE(t.BidButton(bid)->Interactable()) << bid;
@@ -200,7 +200,7 @@ TEST(BiddingPopup, TheHintIsNotHeldToTheTeamLimit) {
 
 TEST(BiddingPopup, ConfirmingClosesThePopupAndDeclaresOnce) {
   BiddingTable t;
-  t.Turn().turnPath = "anticlock";
+  t.Turn().turnPath = model::TurnPath::Anticlock;
   OpenPopupWithPartnerBid(t, 0);
   plat::Element* confirm = t.Find(std::string(kBiddingPopup) + "/ConfirmButton");
   ASSERT_TRUE(confirm->Click());
@@ -219,7 +219,7 @@ TEST(BiddingPopup, ConfirmingClosesThePopupAndDeclaresOnce) {
 
 TEST(BiddingPopup, TouchesWhileThePopupClosesDoNotChangeTheConfirmedBid) {
   BiddingTable t;
-  t.Turn().turnPath = "anticlock";
+  t.Turn().turnPath = model::TurnPath::Anticlock;
   OpenPopupWithPartnerBid(t, 0);
   t.engine.Advance(0.35);
   ASSERT_TRUE(t.BidButton(4)->Click());

@@ -86,7 +86,7 @@ TEST(BiddingSequence, AfterTheFourthBidTheFirstBidderHasTheTurn) {
       SCOPED_TRACE(std::to_string(first) + " " + path);
       BiddingTable t;
       t.Deal(kHands);
-      t.Turn().turnPath = path;
+      t.Turn().turnPath = model::TurnPathFromText(path);
       t.StartBidding(first);
       ASSERT_TRUE(t.RunUntilPopupReady());
       t.Find(std::string(kBiddingPopup) + "/ConfirmButton")->Click();
@@ -118,7 +118,7 @@ TEST(BiddingSequence, TheBubblesPopAwayAfterTheFourthBid) {
 TEST(BiddingSequence, ANilBidShowsZeroAndItsMarkAfterTheBubble) {
   BiddingTable t;
   t.Deal(kHands);
-  t.Turn().turnPath = "anticlock";
+  t.Turn().turnPath = model::TurnPath::Anticlock;
   t.StartBidding(0);
   ASSERT_TRUE(t.RunUntilPopupReady());
   t.engine.Advance(0.35);
@@ -140,7 +140,7 @@ TEST(BiddingSequence, ANilBidShowsZeroAndItsMarkAfterTheBubble) {
 TEST(BiddingSequence, ANilAsTheFourthBidShowsItsMarkWithTheEndOfBidding) {
   BiddingTable t;
   t.Deal(kHands);
-  t.Turn().turnPath = "anticlock";
+  t.Turn().turnPath = model::TurnPath::Anticlock;
   t.StartBidding(1);  // B, C, D, then A last
   ASSERT_TRUE(t.RunUntilPopupReady());
   t.engine.Advance(0.35);
@@ -156,17 +156,17 @@ TEST(BiddingSequence, ANilAsTheFourthBidShowsItsMarkWithTheEndOfBidding) {
 TEST(BiddingSequence, NothingStartsWhileANewGameIsBeingSetUp) {
   BiddingTable t;
   t.Deal(kHands);
-  table::Trick(t.engine).gameState = "New";
+  table::Trick(t.engine).gameState = model::GameState::New;
   t.StartBidding(1);
   t.engine.Advance(2);
   EXPECT_EQ(t.Bids().biddingCount, 0);
   EXPECT_TRUE(t.Declared().empty());
 
   // A bot whose pause ends during a new game's set-up does not bid.
-  table::Trick(t.engine).gameState = "";
+  table::Trick(t.engine).gameState = model::GameState::Playing;
   t.StartBidding(1);
   t.engine.Advance(0.2);
-  table::Trick(t.engine).gameState = "New";
+  table::Trick(t.engine).gameState = model::GameState::New;
   t.engine.Advance(2);
   EXPECT_EQ(t.Bids().biddingCount, 1);
   EXPECT_TRUE(t.Declared().empty());
@@ -174,7 +174,7 @@ TEST(BiddingSequence, NothingStartsWhileANewGameIsBeingSetUp) {
 
 TEST(BiddingSequence, SoloBubblesTakeTheSeatColours) {
   BiddingTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   t.Deal(kHands);
   t.StartBidding(3);  // D, C, B on the clockwise path
   t.engine.Advance(3.2);
@@ -188,13 +188,13 @@ TEST(BiddingSequence, TeamBubblesKeepTheSceneSprites) {
   BiddingTable t;
   t.Deal(kHands);
   const std::string before = Bubble(t, "D")->Sprite();
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   t.StartBidding(3);
   t.engine.Advance(1);
   ASSERT_EQ(Bubble(t, "D")->Sprite(), "Images/Bidding/BidGold");
   table::BeginNewGameGeneration(t.engine);
   t.Bids().DisableAllIndicatorsInstantly();
-  t.Settings().gameMode = "team";
+  t.Settings().gameMode = model::GameMode::Team;
   t.StartBidding(3);
   t.engine.Advance(1);
   EXPECT_EQ(Bubble(t, "D")->Sprite(), before);
@@ -206,14 +206,14 @@ TEST(BiddingSequence, SetUpHidesThePopupBubblesAndMarks) {
   t.StartBidding(3);
   t.engine.Advance(4);
   ASSERT_TRUE(t.Find(kBiddingPopup)->ActiveSelf());
-  t.Bids().greenBidB->SetActive(true);
+  t.Bids().successIndicatorList[1]->SetActive(true);
   t.Bids().DisableAllIndicatorsInstantly();
   t.Bids().DisableSuccessIndicators();
   EXPECT_EQ(t.Bids().biddingCount, 0);
   EXPECT_FALSE(t.Find(kBiddingPopup)->ActiveSelf());
   for (const char* seat : {"B", "C", "D"})
     EXPECT_FALSE(Bubble(t, seat)->ActiveSelf()) << seat;
-  EXPECT_FALSE(t.Bids().greenBidB->ActiveSelf());
+  EXPECT_FALSE(t.Bids().successIndicatorList[1]->ActiveSelf());
 }
 
 }  // namespace

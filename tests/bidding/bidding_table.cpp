@@ -33,12 +33,8 @@ BiddingTable::BiddingTable(std::uint64_t seed) : engine(Config(seed)) {
   engine.RegisterScene("Game", [](plat::Scene& scene) {
     plat::Element* canvas = scene.Root();
     auto& turns = scene.AddManager<table::TurnManager>();
-    turns.playerAIndicator = MakeIndicator(canvas, "TurnA");
-    turns.playerBIndicator = MakeIndicator(canvas, "TurnB");
-    turns.playerCIndicator = MakeIndicator(canvas, "TurnC");
-    turns.playerDIndicator = MakeIndicator(canvas, "TurnD");
-    turns.turnIndicators = {turns.playerAIndicator, turns.playerBIndicator, turns.playerCIndicator,
-                            turns.playerDIndicator};
+    turns.turnIndicators = {MakeIndicator(canvas, "TurnA"), MakeIndicator(canvas, "TurnB"),
+                            MakeIndicator(canvas, "TurnC"), MakeIndicator(canvas, "TurnD")};
     BuildBiddingElements(scene, canvas);
   });
   engine.LoadScene("Game");

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "bidding/bidding_manager.h"
-#include "bidding/bidding_scene.h"
 #include "bidding/nil_manager.h"
+#include "model/game_settings.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
+#include "scenes/bidding_scene.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "table/turn_manager.h"
@@ -28,7 +29,7 @@ class BiddingTable {
   bidding::BiddingManager& Bids() { return plat::InstanceOf<bidding::BiddingManager>(engine); }
   bidding::NilManager& Nils() { return plat::InstanceOf<bidding::NilManager>(engine); }
   scoring::ScoreManager::Wide& Scores() { return scoring::ScoreManager::Fields(engine); }
-  presentation::GeneralGameSettings::Wide& Settings() { return presentation::Settings(engine); }
+  model::GameSettings& Settings() { return model::Settings(engine); }
   table::TurnManager::Wide& Turn() { return table::Turn(engine); }
 
   // An element of the scene by its path of names under the canvas.

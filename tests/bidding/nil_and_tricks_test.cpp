@@ -106,7 +106,7 @@ TEST(NilMarks, BothPartnersNilKeepTheTeamCleanUntilOneTakesATrick) {
 
 TEST(NilMarks, ASoloGameChangesOnlyTheMarks) {
   BiddingTable t;
-  t.Settings().gameMode = "solo";
+  t.Settings().gameMode = model::GameMode::Solo;
   t.Find("Scoreboard/TeamBScoreTxt")->SetText("untouched");
   Declare(t, {3, 0, 4, 2});
   t.Nils().SetPlayerNilState(1);
@@ -162,9 +162,9 @@ TEST(TrickCount, IndicatorAndSuccessMarkFollowTheTricks) {
     for (int i = 0; i < c.tricks; ++i)
       t.Bids().ScoreAdjustment(1);
     EXPECT_EQ(t.Scores().playerBPoint, c.tricks);
-    EXPECT_EQ(t.Bids().pointIndicatorB->Text(), c.text);
-    EXPECT_EQ(t.Bids().pointIndicatorB->TextColor(), c.color);
-    EXPECT_EQ(t.Bids().greenBidB->ActiveSelf(), c.successShown);
+    EXPECT_EQ(t.Bids().pointIndicatorList[1]->Text(), c.text);
+    EXPECT_EQ(t.Bids().pointIndicatorList[1]->TextColor(), c.color);
+    EXPECT_EQ(t.Bids().successIndicatorList[1]->ActiveSelf(), c.successShown);
   }
 }
 
@@ -173,9 +173,9 @@ TEST(TrickCount, TheIndicatorPulsesAndTheTeamCountsTheTrick) {
   Declare(t, {3, 4, 3, 2});
   t.Bids().ScoreAdjustment(2);
   t.engine.Advance(0.15);
-  EXPECT_GT(t.Bids().pointIndicatorC->LocalScale().x, 1.1f);
+  EXPECT_GT(t.Bids().pointIndicatorList[2]->LocalScale().x, 1.1f);
   t.engine.Advance(0.2);
-  EXPECT_FLOAT_EQ(t.Bids().pointIndicatorC->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(t.Bids().pointIndicatorList[2]->LocalScale().x, 1.0f);
   EXPECT_EQ(t.Scores().teamAPoint, 1);
   EXPECT_EQ(t.Find("Scoreboard/TeamAPointTxt")->Text(), "1/6");
   EXPECT_EQ(t.Bids().CalculatePlayerPoint(7), 0);
@@ -186,7 +186,7 @@ TEST(TrickCount, ClearingARoundResetsTheIndicators) {
   BiddingTable t;
   Declare(t, {3, 0, 3, 2});
   t.Bids().ScoreAdjustment(1);
-  plat::Element* indicator = t.Bids().pointIndicatorB;
+  plat::Element* indicator = t.Bids().pointIndicatorList[1];
   ASSERT_EQ(indicator->TextColor(), kNilTakenRed);
   plat::InstanceOf<scoring::ScoreManager>(t.engine).ClearRoundScores();
   for (plat::Element* e : t.Bids().pointIndicatorList) {

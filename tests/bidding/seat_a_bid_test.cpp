@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table/seat_a_player.h"
+#include "scenes/seat_a_player.h"
 #include "tests/bidding/bidding_table.h"
 
 namespace bidding_test {

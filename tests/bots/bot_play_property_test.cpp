@@ -4,13 +4,13 @@
 
 #include "bidding/bid_estimate.h"
 #include "bots/bot_play.h"
-#include "bots/card_code.h"
+#include "model/card.h"
 
 namespace {
 
 using bots::BotPlayInput;
-using bots::Difficulty;
-using bots::GameMode;
+using model::Difficulty;
+using model::GameMode;
 
 // Whether `code`, added to the trick of `input`, would take the lead of the trick.
 bool WouldWin(const BotPlayInput& input, const std::string& code) {
@@ -26,7 +26,8 @@ std::vector<std::string> PlayRound(std::uint64_t seed, GameMode mode, Difficulty
   std::vector<std::string> deck;
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank)
-      deck.push_back(bots::CardCode(suit, rank));
+      deck.push_back(
+          model::CodeOf({static_cast<model::Suit>(suit), static_cast<model::Rank>(rank)}));
   }
   for (int n = 52; n > 1; --n)
     std::swap(deck[random.Range(0, n)], deck[n - 1]);
@@ -57,7 +58,7 @@ std::vector<std::string> PlayRound(std::uint64_t seed, GameMode mode, Difficulty
       std::string card = bots::ChooseBotCard(input, random);
       std::string where = "seed " + std::to_string(seed) + " trick " + std::to_string(trick) +
                           " seat " + std::to_string(seat) + " hand " +
-                          bots::HandToString(input.hand) + " chose " + card;
+                          model::HandToString(input.hand) + " chose " + card;
       EXPECT_TRUE(bots::IsLegalPlay(input, card)) << where;
       if (!bots::IsLegalPlay(input, card)) return played;
 

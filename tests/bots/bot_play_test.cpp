@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "bots/card_code.h"
+#include "model/card.h"
 #include "tests/bots/draws.h"
 
 namespace {
 
 using bots::BotPlayInput;
-using bots::Difficulty;
-using bots::GameMode;
-using bots::ParseCards;
 using bots_test::Draw;
+using model::Difficulty;
+using model::GameMode;
+using model::ParseCards;
 
 constexpr Difficulty kComp = Difficulty::Competative;
 constexpr Difficulty kRelax = Difficulty::Relax;
@@ -61,7 +61,7 @@ void RunCases(const std::vector<PlayCase>& cases) {
     std::uint64_t seed = bots_test::SeedFor(c.draws);
     plat::Random random(seed);
     std::string card = bots::ChooseBotCard(input, random);
-    EXPECT_EQ(card, c.expected) << "hand " << bots::HandToString(input.hand) << ", trick "
+    EXPECT_EQ(card, c.expected) << "hand " << model::HandToString(input.hand) << ", trick "
                                 << c.trick;
     EXPECT_TRUE(bots_test::ConsumedExactly(random, seed, c.draws)) << "wrong draws";
     EXPECT_TRUE(bots::IsLegalPlay(input, card));
@@ -671,7 +671,7 @@ TEST(HighCardCheck, NoUnseenRankLeftMeansNothingHigherIsOut) {
   input.thrownCardRecords = ParseCards("S01 S02 S03 S04 S05 S06 S07 S08 S09 S10 S11 S12 S13");
   bots::BotView view = bots::DivideSuitsForBot(input);
   bots::DivideThrownCards(view);
-  EXPECT_TRUE(bots::HighCardCheck(view, bots::Card{bots::Spades, 5}));
+  EXPECT_TRUE(bots::HighCardCheck(view, model::Card{model::Suit::Spades, model::Rank::Six}));
 }
 
 struct LegalCase {
@@ -726,7 +726,7 @@ TEST(AddTrickCard, RecordsTheWinningCard) {
 }
 
 TEST(HandToString, GroupsBySuitHighestFirst) {
-  EXPECT_EQ(bots::HandToString(ParseCards("S03 C13 H12 C09 S10 C01")),
+  EXPECT_EQ(model::HandToString(ParseCards("S03 C13 H12 C09 S10 C01")),
             "C: A 10 2 | D: - | H: K | S: J 4");
 }
 

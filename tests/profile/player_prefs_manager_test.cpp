@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
 #include "profile/player_profile_manager.h"
 #include "tests/temp_folder.h"
 

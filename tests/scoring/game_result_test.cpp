@@ -29,7 +29,7 @@ class TeamGameEnd : public testing::TestWithParam<TeamEndCase> {};
 TEST_P(TeamGameEnd, Decides) {
   const TeamEndCase& c = GetParam();
   GameDecision d = scoring::CalculateGameStateTeam(c.teamA, c.teamB, c.chosenScore, c.mercyRule);
-  EXPECT_EQ(d.gameEnd, c.gameEnd);
+  EXPECT_EQ(model::TextOf(d.gameEnd), c.gameEnd);
   EXPECT_EQ(d.reason, c.reason);
   EXPECT_EQ(d.soloWinner, -1);
 }
@@ -79,7 +79,7 @@ class SoloGameEnd : public testing::TestWithParam<SoloEndCase> {};
 TEST_P(SoloGameEnd, Decides) {
   const SoloEndCase& c = GetParam();
   GameDecision d = scoring::CalculateGameStateSolo(c.totals, c.chosenScore);
-  EXPECT_EQ(d, (GameDecision{c.gameEnd, c.reason, c.soloWinner}));
+  EXPECT_EQ(d, (GameDecision{model::GameEndFromText(c.gameEnd), c.reason, c.soloWinner}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,10 +106,12 @@ TEST(GameState, DispatchesByGameMode) {
   scoring::ScoreState s;
   s.teamAScore = 250;
   s.playerBScore = 130;
-  EXPECT_EQ(scoring::CalculateGameState(s, "team", 0, 1).gameEnd, "win");
-  EXPECT_EQ(scoring::CalculateGameState(s, "anything", 0, 1).gameEnd, "win");
-  GameDecision solo = scoring::CalculateGameState(s, "solo", 0, 1);
-  EXPECT_EQ(solo.gameEnd, "lose");
+  EXPECT_EQ(scoring::CalculateGameState(s, model::GameMode::Team, 0, 1).gameEnd,
+            model::GameEnd::Win);
+  EXPECT_EQ(scoring::CalculateGameState(s, model::GameModeFromText("anything"), 0, 1).gameEnd,
+            model::GameEnd::Win);
+  GameDecision solo = scoring::CalculateGameState(s, model::GameMode::Solo, 0, 1);
+  EXPECT_EQ(solo.gameEnd, model::GameEnd::Lose);
   EXPECT_EQ(solo.soloWinner, 1);
 }
 
@@ -140,7 +142,8 @@ class ReviewPrompt : public testing::TestWithParam<ReviewCase> {};
 
 TEST_P(ReviewPrompt, NeedsTricksToSpare) {
   const ReviewCase& c = GetParam();
-  EXPECT_EQ(scoring::ReviewPromptDue(c.bid, c.tricks, c.nilHeld, c.gameEnd), c.due);
+  EXPECT_EQ(scoring::ReviewPromptDue(c.bid, c.tricks, c.nilHeld, model::GameEndFromText(c.gameEnd)),
+            c.due);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Header, FollowsTheGameState) {
-  EXPECT_EQ(scoring::SetHeaderText("win", 4),
+  EXPECT_EQ(scoring::SetHeaderText(model::GameEnd::Win, 4),
             (scoring::HeaderText{"Images/PopupStable/WonBg", "You Won!", "New Game"}));
-  EXPECT_EQ(scoring::SetHeaderText("lose", 4),
+  EXPECT_EQ(scoring::SetHeaderText(model::GameEnd::Lose, 4),
             (scoring::HeaderText{"Images/PopupStable/LostBg", "You Lost :(", "New Game"}));
-  EXPECT_EQ(scoring::SetHeaderText("", 3),
+  EXPECT_EQ(scoring::SetHeaderText(model::GameEnd::None, 3),
             (scoring::HeaderText{"Images/PopupStable/GeneralPopup", "3. Round End", "Next Round"}));
 }
 

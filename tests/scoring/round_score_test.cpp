@@ -165,14 +165,14 @@ TEST(NilState, FailsOnlyForANilBidderWithATrick) {
 }
 
 TEST(GameLength, AnyValueButOneIsTheShortGame) {
-  EXPECT_EQ(scoring::NilValue(0), 50);
-  EXPECT_EQ(scoring::NilValue(1), 100);
-  EXPECT_EQ(scoring::NilValue(2), 50);
-  EXPECT_EQ(scoring::NilValue(-1), 50);
-  EXPECT_EQ(scoring::EndScoreTeam(1), 500);
-  EXPECT_EQ(scoring::EndScoreTeam(7), 250);
-  EXPECT_EQ(scoring::EndScoreSolo(1), 240);
-  EXPECT_EQ(scoring::EndScoreSolo(0), 120);
+  EXPECT_EQ(model::NilValue(0), 50);
+  EXPECT_EQ(model::NilValue(1), 100);
+  EXPECT_EQ(model::NilValue(2), 50);
+  EXPECT_EQ(model::NilValue(-1), 50);
+  EXPECT_EQ(model::EndScoreTeam(1), 500);
+  EXPECT_EQ(model::EndScoreTeam(7), 250);
+  EXPECT_EQ(model::EndScoreSolo(1), 240);
+  EXPECT_EQ(model::EndScoreSolo(0), 120);
 }
 
 TEST(Clearing, RoundClearKeepsTeamBidsAndTotalsGameClearResetsTotals) {
@@ -201,12 +201,12 @@ TEST(Totals, TeamRoundAddsBothTeamsAndSoloRoundAddsFourSeats) {
   ScoreState s = TeamRound({4, 2, 3, 2}, {5, 4, 4, 0});
   s.teamAScore = 100;
   s.teamBScore = 10;
-  scoring::AddRoundToTotals(s, "team", 0);
+  scoring::AddRoundToTotals(s, model::GameMode::Team, 0);
   EXPECT_EQ(s.teamAScore, 172);
   EXPECT_EQ(s.teamBScore, 10 + 40);
   EXPECT_EQ(s.playerAScore, 0);
 
-  scoring::AddRoundToTotals(s, "solo", 0);
+  scoring::AddRoundToTotals(s, model::GameMode::Solo, 0);
   EXPECT_EQ(s.playerAScore, 41);
   EXPECT_EQ(s.playerBScore, 22);
   EXPECT_EQ(s.playerCScore, 31);

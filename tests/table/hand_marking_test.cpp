@@ -120,10 +120,10 @@ TEST(HandMarking, ATouchOutOfTurnOrOnAnUnplayableCardDoesNothing) {
     bool inHand = std::find(hand.begin(), hand.end(), card) != hand.end();
     EXPECT_EQ(inHand, !c.plays);
     EXPECT_EQ(trick.thrownCardList.size(), c.plays ? 1u : 0u);
-    EXPECT_EQ(trick.chosenSuit, c.plays ? "H" : "");
+    EXPECT_EQ(trick.chosenSuit, c.plays ? std::optional(model::Suit::Hearts) : std::nullopt);
     EXPECT_EQ(Turn(t.engine).playerTurn, c.plays ? 3 : c.turnAtTouch);
     if (!c.plays) {
-      EXPECT_EQ(card->Parent(), plat::InstanceOf<AlignmentManager>(t.engine).playerAContainer);
+      EXPECT_EQ(card->Parent(), plat::InstanceOf<AlignmentManager>(t.engine).playerContainer[0]);
     }
   }
 }

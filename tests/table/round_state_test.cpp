@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "bots/bot_manager.h"
-#include "scoring/results_scene.h"
-#include "table/rules.h"
-#include "table/seat_a_player.h"
+#include "model/rules.h"
+#include "scenes/results_scene.h"
+#include "scenes/seat_a_player.h"
+#include "table/bot_manager.h"
 #include "table/table_events.h"
 #include "tests/table/table_fixture.h"
 
@@ -65,7 +65,7 @@ struct ObservedRound {
       h.erase(std::find(h.begin(), h.end(), card));
       trick.push_back(card);
       trickSeats.push_back(seat);
-      if (SuitOf(card) == 'S') spadesBroken = true;
+      if (model::ParseCard(card).value().suit == model::Suit::Spades) spadesBroken = true;
     };
     ev.onTrick = [this](int, const std::vector<std::string>& cards, int winner) {
       tricks += 1;
@@ -92,8 +92,9 @@ TEST(BotView, TheBotSeesTheTableAsItStandsAtEveryTurnInATrick) {
     size_t n = r.trick.size();
     if (n == 0 || n == 4) continue;
     int seat = Turn(r.engine).playerTurn;
-    ASSERT_EQ(seat, NextSeat(r.trickSeats.back(), Turn(r.engine).turnPath));
-    bots::BotPlayInput in = bots::BotManager::ReadTable(r.engine, seat);
+    ASSERT_EQ(seat, model::Index(model::NextSeat(model::SeatAt(r.trickSeats.back()),
+                                                 Turn(r.engine).turnPath)));
+    bots::BotPlayInput in = table::BotManager::ReadTable(r.engine, seat);
     SCOPED_TRACE("trick " + std::to_string(r.tricks + 1) + ", card " + std::to_string(n + 1));
     EXPECT_EQ(in.seat, seat);
     if (seat == 0)
@@ -101,17 +102,17 @@ TEST(BotView, TheBotSeesTheTableAsItStandsAtEveryTurnInATrick) {
     else
       EXPECT_EQ(in.hand, r.hands[seat]) << "seat " << seat;
     EXPECT_EQ(in.trick, r.trick);
-    TrickState expected;
+    model::Trick expected;
     for (size_t i = 0; i < n; ++i)
-      PlayIntoTrick(expected, r.trickSeats[i], r.trick[i]);
+      model::PlayIntoTrick(expected, r.trickSeats[i], model::ParseCard(r.trick[i]).value());
     EXPECT_EQ(in.highest, expected.highest);
     EXPECT_EQ(in.highestPlayer, expected.highestPlayer);
     EXPECT_EQ(in.spadesBroken, r.spadesBroken);
     EXPECT_EQ(ByTrick(in.thrownCardRecords), ByTrick(r.records));
     EXPECT_EQ(in.bids, r.bids);
     EXPECT_EQ(in.points, r.points);
-    EXPECT_EQ(in.gameMode, bots::GameMode::Team);
-    EXPECT_EQ(in.gameDiff, bots::Difficulty::Relax);
+    EXPECT_EQ(in.gameMode, model::GameMode::Team);
+    EXPECT_EQ(in.gameDiff, model::Difficulty::Relax);
     checks += 1;
     if (::testing::Test::HasFailure()) return;
   }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
-#include "profile/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
-#include "table/game_scene.h"
 #include "table/turn_manager.h"
 
 namespace table::testing {
@@ -48,8 +48,8 @@ struct QuietTable {
     engine.LoadScene("Game");
     // Set after the scene's first start has written its defaults.
     PlayerPrefs(engine.Store()).SetCardOrder(cardOrder);
-    Turn(engine).turnPath = "clock";
-    Trick(engine).gameState = "New";
+    Turn(engine).turnPath = model::TurnPath::Clock;
+    Trick(engine).gameState = model::GameState::New;
   }
 
   // Deals the given codes, makes the card elements and lets the deal-in finish.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/rules.h"
+#include "model/rules.h"
 #include "table/throw_card_manager.h"
 #include "tests/table/table_fixture.h"
 
@@ -82,9 +82,10 @@ TEST(TrickShading, OnlyTheCardThatWinsSoFarIsInFullColour) {
         EXPECT_TRUE(HasShade(trick.thrownCardList[k], k == c.winner[i] ? kFull : kShade))
             << "after card " << i;
       }
-      EXPECT_EQ(trick.highest, RankOf(c.cards[c.winner[i]])) << "after card " << i;
-      EXPECT_EQ(trick.highestPlayer, std::to_string(seats[c.winner[i]])) << "after card " << i;
-      seat = NextSeat(seat, "clock");
+      EXPECT_EQ(trick.highest, model::Value(model::ParseCard(c.cards[c.winner[i]]).value().rank))
+          << "after card " << i;
+      EXPECT_EQ(trick.highestPlayer, seats[c.winner[i]]) << "after card " << i;
+      seat = model::Index(model::NextSeat(model::SeatAt(seat), model::TurnPath::Clock));
     }
     // The fourth card hands the trick over with the turn still at the seat that played it.
     EXPECT_EQ(Turn(t.engine).playerTurn, seats[3]);

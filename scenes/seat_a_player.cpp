@@ -1,0 +1,91 @@
+#include "scenes/seat_a_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bidding/bidding_manager.h"
+#include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "table/bot_manager.h"
+#include "table/card.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/peers.h"
+#include "table/table_events.h"
+#include "table/turn_manager.h"
+
+namespace table {
+namespace {
+
+bool Pressable(plat::Element* e) {
+  return e && e->ActiveInHierarchy() && e->Interactable();
+}
+
+}  // namespace
+
+bool SeatAPlayer::Act() {
+  return AnswerLayoutPopup() || Bid() || Play();
+}
+
+bool SeatAPlayer::AnswerLayoutPopup() {
+  auto* settings = plat::FindInstance<presentation::GeneralGameSettings>(engine_);
+  if (!settings) return false;
+  if (Pressable(settings->sortingLow)) return settings->sortingLow->Click();
+  if (Pressable(settings->alignmentTwo)) return settings->alignmentTwo->Click();
+  return false;
+}
+
+bool SeatAPlayer::Bid() {
+  if (!popup_) {
+    auto* root = engine_.CurrentScene() ? engine_.CurrentScene()->Root() : nullptr;
+    popup_ = root ? root->Find("BiddingPopup") : nullptr;
+    if (!popup_) return false;
+    confirm_ = popup_->Find("ConfirmButton");
+  }
+  auto* bidding = plat::FindInstance<bidding::BiddingManager>(engine_);
+  if (!bidding || !popup_->ActiveInHierarchy() || !Pressable(confirm_)) return false;
+  // The hint when the team limit allows it, else the highest bid the popup allows. A touch that
+  // the button protector ignores is tried again on a later frame; the hint is pressed only when
+  // its bid is allowed, since every press restarts the protector.
+  int target = bidding->PlayerHint();
+  if (!Pressable(bidding->BidButton(target))) {
+    target = -1;
+    for (int b = 13; b >= 0 && target < 0; --b)
+      if (Pressable(bidding->BidButton(b))) target = b;
+  }
+  if (target < 0) return false;
+  if (peers::Bids(engine_)[0] != target) {
+    if (target == bidding->PlayerHint()) {
+      plat::Element* hint = popup_->Find("HintButton");
+      if (Pressable(hint)) hint->Click();
+    } else {
+      bidding->BidButton(target)->Click();
+    }
+    if (peers::Bids(engine_)[0] != target) return true;
+  }
+  confirm_->Click();
+  return true;
+}
+
+bool SeatAPlayer::Play() {
+  if (Turn(engine_).playerTurn != 0) return false;
+  auto& hand = Hands(engine_).playerACards;
+  bool any = false;
+  for (auto* e : hand)
+    if (auto* c = e->GetComponent<Card>(); c && c->touchable) any = true;
+  if (!any) return false;
+  std::string code = BotManager::ChooseCard(engine_, 0);
+  decisions_ += 1;
+  for (auto* e : hand)
+    if (e->Name() == code) return e->Touch();
+  return false;
+}
+
+bool StepTable(plat::Engine& engine, bool skip) {
+  if (skip) return engine.AdvanceToNextWake();
+  engine.Frame();
+  return true;
+}
+
+}  // namespace table

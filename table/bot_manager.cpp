@@ -1,0 +1,85 @@
+#include "table/bot_manager.h"
+
+#include "bots/bot_play.h"
+#include "model/game_settings.h"
+#include "platform/instance.h"
+#include "presentation/spades_broken_manager.h"
+#include "table/deck_manager.h"
+#include "table/game_logic.h"
+#include "table/game_sequences.h"
+#include "table/peers.h"
+#include "table/throw_card_manager.h"
+#include "table/turn_manager.h"
+
+namespace table {
+
+using plat::Wait;
+
+BotManager::~BotManager() {
+  plat::ClearInstance(GetEngine(), this);
+}
+
+void BotManager::Awake() {
+  plat::SetInstance(GetEngine(), this);
+}
+
+void BotManager::BotPlay() {
+  auto& engine = GetEngine();
+  if (Trick(engine).gameState == model::GameState::New) return;
+  StartGameSequence(engine, BotPlayLogic());
+}
+
+bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
+  auto& t = Trick(engine);
+  auto& settings = model::Settings(engine);
+  bots::BotPlayInput input;
+  input.seat = seat;
+  input.hand = HandCodes(engine, seat);
+  for (auto* e : t.thrownCardList)
+    input.trick.push_back(e->Name());
+  input.highest = t.highest;
+  input.highestPlayer = t.highestPlayer;
+  input.spadesBroken = t.spadesBroken;
+  input.thrownCardRecords = t.thrownCardRecords;
+  input.bids = peers::Bids(engine);
+  input.points = peers::Points(engine);
+  input.gameMode = settings.gameMode;
+  input.gameDiff = settings.gameDiff;
+  return input;
+}
+
+std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
+  if (seat < 0 || seat > 3) return "";
+  return bots::ChooseBotCard(ReadTable(engine, seat), engine.Rng());
+}
+
+plat::Task BotManager::BotPlayLogic() {
+  auto& engine = GetEngine();
+  plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
+  co_await Wait{0.5};
+  auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+  while (effect && effect->animProtection)
+    co_await Wait{0.1};
+
+  int seat = Turn(engine).playerTurn;
+  auto& hands = Hands(engine);
+  std::vector<plat::Element*>* elements = nullptr;
+  switch (seat) {
+    case 1:
+      elements = &hands.playerBCards;
+      break;
+    case 2:
+      elements = &hands.playerCCards;
+      break;
+    case 3:
+      elements = &hands.playerDCards;
+      break;
+    default:
+      co_return;
+  }
+  std::string card = ChooseCard(engine, seat);
+  if (card.empty() || elements->empty()) co_return;
+  plat::InstanceOf<ThrowCardManager>(engine).BotThrowCard(card, *elements);
+}
+
+}  // namespace table

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "model/player_prefs.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/level_rules.h"
+
+namespace {
+
+// The numbers of a JSON array that follows a key on one event line: "tricks":[5,4,2,2].
+std::vector<int> Numbers(const std::string& line, const std::string& key) {
+  std::vector<int> out;
+  auto at = line.find("\"" + key + "\":[");
+  if (at == std::string::npos) return out;
+  at += key.size() + 4;
+  while (line[at] != ']') {
+    std::size_t used = 0;
+    out.push_back(std::stoi(line.substr(at), &used));
+    at += used;
+    if (line[at] == ',') ++at;
+  }
+  return out;
+}
+
+bool Has(const std::string& line, const std::string& text) {
+  return line.find(text) != std::string::npos;
+}
+
+// Whole games of one mode on a fresh store.
+struct GamesCase {
+  std::string mode;
+  int games;
+  std::uint64_t seed;
+};
+
+void PrintTo(const GamesCase& c, std::ostream* os) {
+  *os << c.games << " " << c.mode << " games, seed " << c.seed;
+}
+
+class HeadlessGames : public testing::TestWithParam<GamesCase> {};
+
+TEST_P(HeadlessGames, TheStoreAgreesWithTheEventsOfWholeGames) {
+  const GamesCase& c = GetParam();
+  const bool solo = c.mode == "solo";
+  auto dir = std::filesystem::path(SPADES_BINARY_DIR) / ("headless_games_test_" + c.mode);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto events = (dir / "out.jsonl").string();
+  ASSERT_EQ(app::RunHeadless({"--headless", "--games", std::to_string(c.games), "--seed",
+                              std::to_string(c.seed), "--mode", c.mode, "--events", events,
+                              "--data-dir", dir.string()}),
+            0);
+
+  int games = 0, results = 0, wins = 0, bids = 0, tricks = 0, made = 0, nils = 0, score = 0;
+  std::vector<std::string> played;  // "W" or "L" per game, in order of play
+  std::ifstream in(events);
+  for (std::string line; std::getline(in, line);) {
+    if (Has(line, "\"event\":\"game\"")) {
+      ++games;
+      EXPECT_TRUE(Has(line, "\"mode\":\"" + c.mode + "\"")) << line;
+    }
+    if (Has(line, "\"event\":\"round\"")) {
+      auto b = Numbers(line, "bids"), t = Numbers(line, "tricks");
+      auto r = Numbers(line, "roundScores");
+      ASSERT_EQ(b.size(), 4u);
+      ASSERT_EQ(r.size(), solo ? 4u : 2u) << "a round score per side";
+      EXPECT_EQ(t[0] + t[1] + t[2] + t[3], 13) << line;
+      ++bids;
+      tricks += t[0];
+      if (t[0] >= b[0] && (b[0] != 0 || t[0] == 0)) ++made;
+      if (b[0] == 0 && t[0] == 0) ++nils;
+      if (r[0] > 0) score += r[0];
+    }
+    if (Has(line, "\"event\":\"result\"")) {
+      ++results;
+      bool won = Has(line, "\"result\":\"win\"");
+      wins += won;
+      played.push_back(won ? "W" : "L");
+      auto totals = Numbers(line, "totals");
+      ASSERT_EQ(totals.size(), solo ? 4u : 2u);
+      int best = *std::max_element(totals.begin(), totals.end());
+      int worst = *std::min_element(totals.begin(), totals.end());
+      EXPECT_EQ(won, totals[0] == best) << line;
+      EXPECT_EQ(std::count(totals.begin(), totals.end(), best), 1) << "a game never ends tied";
+      if (solo)
+        EXPECT_GT(best, 120) << line;
+      else
+        EXPECT_TRUE(best >= 250 || worst <= -200) << line;
+    }
+  }
+  EXPECT_EQ(games, c.games);
+  EXPECT_EQ(results, c.games);
+
+  plat::Log log;
+  log.SetSink({});
+  auto store = plat::SettingsStore::OpenFile(dir / "settings.db", &log);
+  PlayerPrefs prefs(*store);
+  EXPECT_EQ(prefs.GetGameType(), c.mode);
+  EXPECT_EQ(prefs.GetGameCount(), games);
+  EXPECT_EQ(prefs.GetWinCount(), wins);
+  EXPECT_EQ(prefs.GetDailyComplete(), results);
+  EXPECT_EQ(prefs.GetBidCount(), bids);
+  EXPECT_EQ(prefs.GetBidWinCount(), tricks);
+  EXPECT_EQ(prefs.GetWinRoundCount(), made);
+  EXPECT_EQ(prefs.GetNilCount(), nils);
+  EXPECT_EQ(prefs.GetScore(), score);
+  // The five most recent results are kept, oldest first.
+  std::string lastMatches;
+  for (std::size_t k = played.size() > 5 ? played.size() - 5 : 0; k < played.size(); ++k)
+    lastMatches += (lastMatches.empty() ? "" : ",") + played[k];
+  EXPECT_EQ(prefs.GetLastMatches(), lastMatches);
+  EXPECT_EQ(prefs.GetLastGame(), "finished");
+  int level = prefs.GetPreviousLevel();
+  EXPECT_LE(profile::CalculateLevelScore(level), score);
+  EXPECT_GT(profile::CalculateLevelScore(level + 1), score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HeadlessGames,
+                         testing::Values(GamesCase{"team", 6, 11}, GamesCase{"solo", 4, 5}),
+                         [](const testing::TestParamInfo<GamesCase>& info) {
+                           return info.param.mode;
+                         });
+
+}  // namespace

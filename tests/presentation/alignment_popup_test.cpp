@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
+#include "platform/engine.h"
+#include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "scenes/game_scene.h"
+#include "table/deck_manager.h"
+
+namespace {
+
+// The table scene on its very first start: no game has ever been started.
+class HandLayoutFirstStart : public ::testing::Test {
+ protected:
+  HandLayoutFirstStart() : engine(Config()) {
+    engine.RegisterScene("Game", [](plat::Scene& scene) { BuildGameScene(scene); });
+    engine.LoadScene("Game");
+    settings = plat::FindInstance<presentation::GeneralGameSettings>(engine);
+  }
+
+  static plat::EngineConfig Config() {
+    plat::EngineConfig config;
+    config.seed = 3;
+    return config;
+  }
+
+  PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
+  std::size_t CardsOfSeatA() { return table::Hands(engine).playerACards.size(); }
+
+  plat::Engine engine;
+  presentation::GeneralGameSettings* settings = nullptr;
+};
+
+TEST_F(HandLayoutFirstStart, ThePopupOpensInsteadOfTheDeal) {
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(settings->alignmentPopup, nullptr);
+  engine.Advance(0.3);
+  EXPECT_TRUE(settings->alignmentPopup->ActiveSelf());
+  EXPECT_TRUE(settings->alignmentBlack->ActiveSelf());
+  engine.Advance(0.7);
+  EXPECT_FLOAT_EQ(settings->alignmentPopup->LocalScale().x, 1.5f);
+  engine.Advance(5);
+  EXPECT_EQ(CardsOfSeatA(), 0u);
+  EXPECT_EQ(Prefs().GetGameCount(), 0);
+}
+
+TEST_F(HandLayoutFirstStart, TheCardStyleButtonsWaitForThePageToComeIn) {
+  engine.Advance(0.5);
+  EXPECT_FALSE(settings->alignmentOne->Interactable());
+  EXPECT_FALSE(settings->alignmentTwo->Interactable());
+  engine.Advance(0.4);
+  EXPECT_TRUE(settings->alignmentOne->Interactable());
+  EXPECT_TRUE(settings->alignmentTwo->Interactable());
+}
+
+TEST_F(HandLayoutFirstStart, TheCardOrderIsStoredAndTheSecondPageShown) {
+  struct Case {
+    bool high;
+    int stored;
+  };
+  for (Case c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.stored);
+    Prefs().SetCardOrder(1 - c.stored);
+    settings->lineContent->SetActive(true);
+    settings->sortingContent->SetActive(false);
+    settings->sortingHigh->SetInteractable(true);
+    settings->sortingLow->SetInteractable(true);
+    engine.Advance(1);
+    ASSERT_TRUE((c.high ? settings->sortingHigh : settings->sortingLow)->Click());
+    EXPECT_EQ(Prefs().GetCardOrder(), c.stored);
+    EXPECT_FALSE(settings->lineContent->ActiveSelf());
+    EXPECT_TRUE(settings->sortingContent->ActiveSelf());
+    EXPECT_FALSE(settings->circleA->ActiveSelf());
+    EXPECT_TRUE(settings->circleB->ActiveSelf());
+    EXPECT_FALSE(settings->sortingHigh->Interactable());
+    EXPECT_FALSE(settings->sortingLow->Interactable());
+  }
+}
+
+TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGame) {
+  engine.Advance(1);
+  ASSERT_TRUE(settings->sortingHigh->Click());
+  ASSERT_TRUE(settings->alignmentOne->Click());
+  EXPECT_EQ(Prefs().GetCardStyle(), "Classic");
+  EXPECT_EQ(Prefs().GetCardOrder(), 1);
+  EXPECT_FALSE(settings->alignmentTwo->Interactable());
+  EXPECT_EQ(model::Settings(engine).gameDiff, model::Difficulty::Relax);
+  engine.Advance(0.45);
+  EXPECT_FALSE(settings->alignmentPopup->ActiveSelf());
+  EXPECT_FALSE(settings->alignmentBlack->ActiveSelf());
+  engine.Advance(2);
+  EXPECT_EQ(Prefs().GetGameCount(), 1);
+  EXPECT_EQ(CardsOfSeatA(), 13u);
+}
+
+TEST_F(HandLayoutFirstStart, AModernChoiceKeepsACompetitiveDifficulty) {
+  model::Settings(engine).gameDiff = model::Difficulty::Competative;
+  engine.Advance(1);
+  settings->sortingLow->Click();
+  ASSERT_TRUE(settings->alignmentTwo->Click());
+  EXPECT_EQ(Prefs().GetCardStyle(), "New");
+  EXPECT_EQ(Prefs().GetCardOrder(), 0);
+  EXPECT_EQ(model::Settings(engine).gameDiff, model::Difficulty::Competative);
+}
+
+}  // namespace
