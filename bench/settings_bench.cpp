@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "presentation/lobby_scene.h"
 #include "presentation/table_settings.h"
-#include "profile/player_prefs.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "presentation/avatar_popup.h"
 
+#include "model/player_prefs.h"
 #include "presentation/popup_motion.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/player_profile_manager.h"
 
 namespace presentation {

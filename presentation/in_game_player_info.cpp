@@ -1,9 +1,9 @@
 #include "presentation/in_game_player_info.h"
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/instance.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/player_profile_manager.h"
 
 namespace presentation {
@@ -64,7 +64,7 @@ void InGamePlayerInfo::PickingBotsAvatarRandom() {
 }
 
 void InGamePlayerInfo::SetTeamColors() {
-  SetTeamColors(Settings(GetEngine()).gameMode);
+  SetTeamColors(std::string(model::TextOf(model::Settings(GetEngine()).gameMode)));
 }
 
 void InGamePlayerInfo::SetTeamColors(const std::string& gameMode) {

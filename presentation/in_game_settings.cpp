@@ -1,8 +1,8 @@
 #include "presentation/in_game_settings.h"
 
+#include "model/player_prefs.h"
 #include "presentation/popup_motion.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_prefs.h"
 
 namespace presentation {
 

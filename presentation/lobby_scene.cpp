@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "presentation/general_game_settings.h"
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "presentation/scene_kit.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_prefs.h"
 
 namespace presentation {
 
@@ -57,17 +57,17 @@ void LobbyManager::SoundToggle() {
 }
 
 void LobbyManager::RelaxButton() {
-  Leave("relax");
+  Leave(model::Difficulty::Relax);
 }
 
 void LobbyManager::CompetitiveButton() {
-  Leave("competative");
+  Leave(model::Difficulty::Competative);
 }
 
-void LobbyManager::Leave(const char* difficulty) {
+void LobbyManager::Leave(model::Difficulty difficulty) {
   if (leaving_) return;
   leaving_ = true;
-  Settings(GetEngine()).gameDiff = difficulty;
+  model::Settings(GetEngine()).gameDiff = difficulty;
   GetEngine().LoadScene("Game");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/game_options.h"
 #include "platform/engine.h"
 
 namespace presentation {
@@ -36,7 +37,7 @@ class LobbyManager : public plat::Behaviour {
  private:
   void ShowGameType(bool animate);
   void ShowSound();
-  void Leave(const char* difficulty);
+  void Leave(model::Difficulty difficulty);
   bool leaving_ = false;
 };
 

@@ -1,9 +1,9 @@
 #include "presentation/settings_popup.h"
 
+#include "model/player_prefs.h"
 #include "presentation/name_rules.h"
 #include "presentation/popup_motion.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/player_profile_manager.h"
 
 namespace presentation {

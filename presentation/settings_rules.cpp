@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/game_options.h"
 #include "platform/random.h"
-#include "scoring/scoring_rules.h"
 
 namespace presentation {
 
@@ -66,8 +66,7 @@ int NextGameLenght(int stored) {
 }
 
 int EndScoreFor(const std::string& gameType, int chosenScore) {
-  return gameType == "solo" ? scoring::EndScoreSolo(chosenScore)
-                            : scoring::EndScoreTeam(chosenScore);
+  return gameType == "solo" ? model::EndScoreSolo(chosenScore) : model::EndScoreTeam(chosenScore);
 }
 
 RowShow ShowGameLenght(const std::string& gameType, int chosenScore) {

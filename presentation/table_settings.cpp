@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/game_settings.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_menu_scene.h"
 #include "presentation/new_game_popup.h"
@@ -48,7 +49,7 @@ TableSettings& AddTableSettings(plat::Scene& scene) {
   auto* info = scene.FindManager<InGamePlayerInfo>();
   auto* general = scene.FindManager<GeneralGameSettings>();
   TableSettingsPeers peers;
-  peers.chosenScore = &Settings(engine).chosenScore;
+  peers.chosenScore = &model::Settings(engine).chosenScore;
   peers.settingsClosed = [info, general] {
     if (info) info->SetPlayerAvatar();
     if (general) NewGamePopupContent(*general);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/rules.h"
+#include "table/fan_layout.h"
 
 namespace table {
 

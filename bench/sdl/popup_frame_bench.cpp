@@ -9,12 +9,12 @@
 
 #include <memory>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/renderer.h"
 #include "presentation/table_settings.h"
-#include "profile/player_prefs.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"

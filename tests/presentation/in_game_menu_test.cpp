@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "presentation/in_game_menu_scene.h"
 #include "presentation/in_game_settings.h"
 #include "presentation/popup_motion.h"
-#include "profile/player_prefs.h"
 
 namespace {
 

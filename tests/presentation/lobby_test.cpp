@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "presentation/general_game_settings.h"
-#include "profile/player_prefs.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ TEST_F(LobbyTest, EachDifficultyButtonSetsItAndLoadsTheTableOnce) {
   for (const Case& c : {Case{"RelaxButton", "CompetitiveButton", "relax"},
                         Case{"CompetitiveButton", "RelaxButton", "competative"}}) {
     SCOPED_TRACE(c.button);
-    presentation::Settings(engine).gameDiff = "";
+    model::Settings(engine).gameDiff =
+        c.other[0] == 'R' ? model::Difficulty::Relax : model::Difficulty::Competative;
     gameLoads = 0;
     Load();
     // Both buttons pressed in one frame, as two quick taps give: the first one counts, and the
@@ -113,7 +114,7 @@ TEST_F(LobbyTest, EachDifficultyButtonSetsItAndLoadsTheTableOnce) {
     engine.Frame();
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(engine.CurrentScene()->Name(), "Game");
-    EXPECT_EQ(presentation::Settings(engine).gameDiff, c.difficulty);
+    EXPECT_EQ(model::TextOf(model::Settings(engine).gameDiff), c.difficulty);
   }
 }
 
@@ -144,7 +145,7 @@ TEST(LobbyRoundTrip, TheLeftGameCountsAsALossAtTheNextNewGame) {
   lobby->competitiveButton->Click();
   ASSERT_EQ(engine.CurrentScene()->Name(), "Game");
   engine.Advance(3);
-  EXPECT_EQ(presentation::Settings(engine).gameDiff, "competative");
+  EXPECT_EQ(model::Settings(engine).gameDiff, model::Difficulty::Competative);
   EXPECT_EQ(prefs.GetGameCount(), 6);
   EXPECT_EQ(prefs.GetLastMatches(), "W,W,L");
   EXPECT_EQ(prefs.GetWinStreakCount(), 0);

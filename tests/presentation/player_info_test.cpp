@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "presentation/general_game_settings.h"
 #include "presentation/in_game_menu_scene.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_prefs.h"
 #include "profile/player_profile_manager.h"
 
 namespace {
@@ -82,17 +82,17 @@ TEST_F(PlayerInfoTest, AnUnsetProfileAvatarBecomesOne) {
 TEST_F(PlayerInfoTest, PlatesFollowTheGameMode) {
   const std::string p = "Images/PlayerBoard/";
   struct Case {
-    const char* mode;
+    model::GameMode mode;
     std::vector<std::string> plates;
   };
   const std::vector<Case> cases = {
-      {"team", {"BlueContainer", "RedContainer", "BlueContainer", "RedContainer"}},
-      {"solo", {"BlueContainer", "RedContainer", "PurpleContainer", "GoldContainer"}},
-      {"", {"BlueContainer", "RedContainer", "BlueContainer", "RedContainer"}},
+      {model::GameMode::Team, {"BlueContainer", "RedContainer", "BlueContainer", "RedContainer"}},
+      {model::GameMode::Solo,
+       {"BlueContainer", "RedContainer", "PurpleContainer", "GoldContainer"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
-    presentation::Settings(engine).gameMode = c.mode;
+    SCOPED_TRACE(model::TextOf(c.mode));
+    model::Settings(engine).gameMode = c.mode;
     info->SetPlayerInformation();
     for (int seat = 0; seat < 4; ++seat)
       EXPECT_EQ(Plate(seat), p + c.plates[seat]) << seat;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/text_input.h"
 #include "presentation/avatar_popup.h"
 #include "presentation/settings_popup.h"
 #include "presentation/settings_scene.h"
-#include "profile/player_prefs.h"
 
 // The settings and avatar popups built on a bare canvas, with their peers counted.
 struct SettingsFixture {

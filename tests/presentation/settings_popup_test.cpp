@@ -8,7 +8,7 @@
 #include "presentation/new_game_popup.h"
 #include "presentation/popup_motion.h"
 #include "profile/player_profile_manager.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 #include "tests/presentation/settings_fixture.h"
 
 namespace {

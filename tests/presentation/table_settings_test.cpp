@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/popup_motion.h"
-#include "profile/player_prefs.h"
-#include "table/game_scene.h"
+#include "scenes/game_scene.h"
 #include "table/turn_manager.h"
 
 namespace {
@@ -166,13 +167,13 @@ TEST(TableSettings, ResetDuringAGameChangesOnlyTheStoredOptionsAndTheGameLength)
   t.engine.Advance(1.2);
   // The game under way: clockwise on green, long.
   settings.View().gameLenght->Click();
-  ASSERT_EQ(presentation::Settings(t.engine).chosenScore, 1);
-  std::string path = table::Turn(t.engine).turnPath;
+  ASSERT_EQ(model::Settings(t.engine).chosenScore, 1);
+  model::TurnPath path = table::Turn(t.engine).turnPath;
   plat::Color felt = t.engine.CurrentScene()->Root()->Find("Table")->ImageColor();
   settings.View().gameFlow->Click();
   settings.View().backgroundColor->Click();
   settings.View().cancel->Click();
-  EXPECT_EQ(presentation::Settings(t.engine).chosenScore, 0);
+  EXPECT_EQ(model::Settings(t.engine).chosenScore, 0);
   EXPECT_EQ(prefs.GetGameFlow(), "clock");
   EXPECT_EQ(prefs.GetGameBg(), "Green");
   // Reset after changes: the stored values are back, and the game under way kept its own.
