@@ -9,6 +9,7 @@
 #include "presentation/smile_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_manager.h"
+#include "presentation/table_settings.h"
 #include "presentation/theme_manager.h"
 #include "profile/game_stats_manager.h"
 #include "profile/player_prefs_manager.h"
@@ -139,6 +140,8 @@ void BuildGameScene(plat::Scene& scene) {
   scene.AddManager<services::AdsManager>();
   scene.AddManager<scoring::TurnEndManager>();
   BuildResultsElements(scene, canvas);
+  // The seats' plates, the settings and menu buttons and their popups, above the table.
+  presentation::AddTableSettings(scene);
   // The first-start popup covers everything the table shows, the results side's buttons too.
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})
