@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "presentation/alignment_popup.h"
@@ -15,6 +16,7 @@
 #include "profile/player_prefs_manager.h"
 #include "profile/player_profile_manager.h"
 #include "progress/goals_manager.h"
+#include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
@@ -51,6 +53,59 @@ plat::Element* AddIndicator(plat::Element* canvas, const char* name, plat::Vec2 
   return e;
 }
 
+// The table's elements whose place follows the screen's width: the felt, the hands, and the side
+// seats' trick boxes and turn indicators.
+struct TableEdges {
+  plat::Element* felt = nullptr;
+  std::array<plat::Element*, 4> hand{};
+  plat::Element* boxB = nullptr;
+  plat::Element* boxD = nullptr;
+  plat::Element* indicatorB = nullptr;
+  plat::Element* indicatorD = nullptr;
+};
+
+// Puts the table's edge elements in their places for a canvas: 1080 units high (more on a
+// narrow or portrait screen, which shows the 4:3 table whole) and at least 1440 wide.
+void PlaceTableEdges(const TableEdges& t, plat::Vec2 screen) {
+  float halfW = std::max(screen.x, 1440.0f) / 2;
+  float halfH = 540;
+  // The felt covers the whole canvas, whatever its shape.
+  t.felt->SetSize({std::max(screen.x, 1440.0f), std::max(screen.y, 1080.0f)});
+  // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
+  // the corners of its outer, most tilted cards stay on screen.
+  float handAWidth = std::min(1100.0f, 2 * halfW - 500);
+  t.hand[0]->SetLocalPosition({0, -halfH + 235});
+  t.hand[0]->SetSize({handAWidth, kCardSize.y});
+  t.hand[1]->SetLocalPosition({-halfW + 150, 90});
+  t.hand[2]->SetLocalPosition({0, halfH - 110});
+  t.hand[3]->SetLocalPosition({halfW - 150, 90});
+  t.boxB->SetLocalPosition({-halfW + 70, -300});
+  t.boxD->SetLocalPosition({halfW - 70, -300});
+  t.indicatorB->SetLocalPosition({-halfW + 330, 90});
+  t.indicatorD->SetLocalPosition({halfW - 330, 90});
+}
+
+// Lays the table out again for a new screen size without touching the game: the cards are
+// children of their hands and trick spots, so they move with them, and a running tween goes on
+// from where its element is.
+void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 screen) {
+  plat::Element* canvas = scene.Root();
+  PlaceTableEdges(edges, screen);
+  LayoutBiddingElements(canvas, std::max(screen.x, 1440.0f));
+  if (plat::Element* stats = canvas->Find(results_names::kStatsButton))
+    if (plat::Element* board = canvas->Find(bidding_names::kScoreboard))
+      stats->SetLocalPosition(board->LocalPosition() + plat::Vec2{218, 0});
+  if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
+    if (screen.y / screen.x > 0.7f) {
+      board->ScaleItemToScreen();
+    } else {
+      if (board->statsButton) board->statsButton->SetLocalScale(1);
+      for (auto* seat : board->playerSeat)
+        if (seat) seat->SetLocalScale(1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace table
 
@@ -62,7 +117,8 @@ void BuildGameScene(plat::Scene& scene) {
   float halfW = std::max(screen.x, 1440.0f) / 2;
   float halfH = 540;
 
-  plat::Element* bg = MakeElement(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
+  plat::Element* bg =
+      MakeElement(canvas, "Table", {0, 0}, {screen.x, screen.y}, "Images/Table/Felt");
 
   // Hands. The bots' containers are turned to their side of the table.
   // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
@@ -140,6 +196,9 @@ void BuildGameScene(plat::Scene& scene) {
   scene.AddManager<services::AdsManager>();
   scene.AddManager<scoring::TurnEndManager>();
   BuildResultsElements(scene, canvas);
+  TableEdges edges{bg, {handA, handB, handC, handD}, boxB, boxD, indB, indD};
+  PlaceTableEdges(edges, screen);
+  scene.OnResize([&scene, edges](plat::Vec2 size) { RelayoutTable(scene, edges, size); });
   // The seats' plates, the settings and menu buttons and their popups, above the table.
   presentation::AddTableSettings(scene);
   // The first-start popup covers everything the table shows, the results side's buttons too.
