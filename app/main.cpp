@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
   config.width = o.width ? o.width : shot ? kShotWidth : kWindowWidth;
   config.height = o.height ? o.height : shot ? kShotHeight : kWindowHeight;
   config.seed = o.seed;
+  config.resizeWidth = o.resizeWidth;
+  config.resizeHeight = o.resizeHeight;
+  config.resizeAt = o.resizeAt;
   config.assets =
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.

@@ -32,6 +32,10 @@ struct Options {
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
   std::string scene = "Launch";     // the scene the program starts in: Launch, Game or Lobby
+  // A screenshot's screen changes to this size at this moment; 0: it keeps its size.
+  int resizeWidth = 0;
+  int resizeHeight = 0;
+  double resizeAt = 0;
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

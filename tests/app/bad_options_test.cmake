@@ -16,6 +16,9 @@ set(cases
   "--screenshot x.png --autoplay-stop 0|--autoplay-stop"
   "--screenshot x.png --autoplay-stop tie|--autoplay-stop"
   "--scene Table|--scene"
+  "--resize 1440x1080@3|--resize"
+  "--screenshot x.png --resize 1440x1080|--resize"
+  "--screenshot x.png --resize big@3|--resize"
   "--scene|--scene")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
