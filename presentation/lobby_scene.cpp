@@ -103,7 +103,7 @@ void BuildLobbyScene(plat::Scene& scene) {
   lobby.playerAvatar = MakeElement(plate, "Avatar", {-200, 0}, {136, 136}, AvatarPicture("1"));
   lobby.playerName = MakeText(plate, "Name", {80, 30}, {330, 56}, "You", 44, true);
   lobby.playerName->SetTextAlign(plat::TextAlign::Left);
-  MakeElement(plate, "LevelStar", {-65, -38}, {48, 48}, kLobby + "LevelStar");
+  MakeElement(plate, "LevelStar", {-78, -38}, {44, 44}, kLobby + "LevelStar");
   lobby.playerLevel = MakeText(plate, "Level", {100, -38}, {300, 44}, "Level 0", 32, true);
   lobby.playerLevel->SetTextAlign(plat::TextAlign::Left);
 
@@ -118,8 +118,8 @@ void BuildLobbyScene(plat::Scene& scene) {
       MakeText(lobby.typeSwitch, "Solo", {kKnobTravel, 2}, {190, 50}, "Solo", 30, true);
 
   Element* warning =
-      MakeElement(canvas, "WarningSection", {0, -125}, {860, 100}, kLobby + "Warning");
-  MakeText(warning, "Txt", {20, 0}, {760, 60}, kUnfinishedGameWarning, 30, true);
+      MakeElement(canvas, "WarningSection", {0, -125}, {960, 100}, kLobby + "Warning");
+  MakeText(warning, "Txt", {45, 0}, {830, 60}, kUnfinishedGameWarning, 28, true);
   warning->SetActive(false);
   lobby.warningSection = warning;
 
