@@ -74,6 +74,18 @@ void BM_OpenSettingsFirstFrameEngineSide(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSettingsFirstFrameEngineSide)->Unit(benchmark::kMicrosecond);
 
+// A resize of the table in the middle of a round, between 16:9 and 4:3, and the frame after it.
+void BM_TableRelayout(benchmark::State& state) {
+  SettingsTable t;
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    t.engine.SetScreenSize(wide ? plat::Vec2{1920, 1080} : plat::Vec2{1440, 1080});
+    t.engine.Frame();
+  }
+}
+BENCHMARK(BM_TableRelayout)->Unit(benchmark::kMicrosecond);
+
 // A resize of the Lobby between 16:9 and 4:3 and the frame after it.
 void BM_LobbyRelayout(benchmark::State& state) {
   plat::Engine engine;

@@ -188,3 +188,22 @@ TEST(TableSettings, ResetDuringAGameChangesOnlyTheStoredOptionsAndTheGameLength)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableSettings, TheGameSettingsManagerOpensThePopupsItOwns) {
+  FullTable t;
+  auto* general = t.engine.CurrentScene()->FindManager<presentation::GeneralGameSettings>();
+  ASSERT_NE(general, nullptr);
+  general->SettingsToggle();
+  t.engine.Advance(1.2);
+  EXPECT_TRUE(t.owner->settings->IsOpen());
+  general->AvatarPopupToggle();
+  t.engine.Advance(1.2);
+  EXPECT_TRUE(t.owner->avatars->IsOpen());
+  PlayerPrefs(t.engine.Store()).SetGameFlow("anticlock");
+  general->SettingsContent();
+  EXPECT_EQ(t.owner->settings->View().gameFlow->Find("Txt")->Text(), "Anticlockwise");
+}
+
+}  // namespace
