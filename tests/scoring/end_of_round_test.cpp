@@ -310,7 +310,8 @@ TEST(EndOfRound, ShowsEverySeatsAvatarOfTheGameUnderWay) {
     } else {
       const char* expected[] = {"7", "11", "22", "33"};
       for (int seat = 0; seat < 4; ++seat)
-        EXPECT_EQ(t.End().soloAvatar[seat]->Sprite(), std::string("Images/Avatars/") + expected[seat]);
+        EXPECT_EQ(t.End().soloAvatar[seat]->Sprite(),
+                  std::string("Images/Avatars/") + expected[seat]);
     }
   }
 }
