@@ -102,9 +102,11 @@ SettingsElements BuildSettingsPopups(Element* canvas) {
   v.gameType = MakeRow(mid, "gameType", {right, y(0)}, "Game Type", true);
   v.gameLenght = MakeRow(mid, "gameLenght", {right, y(1)}, "Game Length", true);
   v.gameLenght->Find("Icon")->SetSprite(kIcons + "GameLength");
-  Element* points = MakeText(v.gameLenght->Find("Icon"), "Txt", {0, -8}, {46, 20}, "250", 12, true);
-  MakeText(points, "Sub", {1, -1}, {46, 20}, "250", 12, true)->SetTextColor({0, 0, 0, 0.4f});
-  points->Find("Sub")->SetAsFirstSibling();
+  // The number on the picture: "Txt" is its shadow, a little lower, and "Sub" the light copy.
+  Element* points =
+      MakeText(v.gameLenght->Find("Icon"), "Txt", {1, -10}, {46, 22}, "250", 19, true);
+  points->SetTextColor({0, 0, 0, 0.45f});
+  MakeText(points, "Sub", {-1, 1}, {46, 22}, "250", 19, true);
   v.mercyRule = MakeRow(mid, "mercyRule", {right, y(2)}, "Game End -200", false);
   v.gameFlow = MakeRow(mid, "gameFlow", {right, y(3)}, "Game Flow", true);
 
