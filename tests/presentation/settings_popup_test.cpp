@@ -403,3 +403,27 @@ TEST(SettingsName, TypedTextSurvivesARefreshButNotAReopening) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsFirstFrame, BothPopupsShowOnTheFirstFrameAfterTheirPress) {
+  SettingsFixture f;
+  f.engine.Frame();
+  f.engine.ClearDirty();
+  f.settings->SettingsToggle();
+  f.engine.Frame();
+  EXPECT_TRUE(f.V().settingPopup->ActiveInHierarchy());
+  EXPECT_GT(f.V().settingPopup->LocalScale().x, 0);
+  EXPECT_EQ(f.V().settingTitle->Text(), "Settings");
+  EXPECT_TRUE(f.engine.Dirty());
+  f.Pass(1.2);
+  f.engine.ClearDirty();
+  f.avatars->AvatarPopupToggle();
+  f.engine.Frame();
+  EXPECT_TRUE(f.elements.avatars.avatarPopup->ActiveInHierarchy());
+  EXPECT_GT(f.elements.avatars.avatarPopup->LocalScale().x, 0);
+  EXPECT_TRUE(f.avatars->Tiles()[0].avatarImg->ActiveInHierarchy());
+  EXPECT_TRUE(f.engine.Dirty());
+}
+
+}  // namespace
