@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
@@ -18,12 +20,21 @@
 #include "scenes/game_scene.h"
 #include "scenes/headless_table.h"
 #include "scenes/results_player.h"
+#include "scenes/results_scene.h"
 #include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
+#include "scoring/scoring_rules.h"
+#include "services/ads_manager.h"
+#include "services/service_set.h"
+#include "services/service_setup.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+
+#ifndef SPADES_ASSET_DIR
+#define SPADES_ASSET_DIR "assets"
+#endif
 
 namespace app {
 namespace {
@@ -39,6 +50,7 @@ struct Options {
   std::string difficulty = "relax";
   std::string events;
   bool noSkip = false;
+  services::AdMode ads = services::AdMode::None;
 };
 
 int Fail(const std::string& message) {
@@ -85,6 +97,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.difficulty = v;
     } else if (a == "--events") {
       o.events = v;
+    } else if (a == "--ads") {
+      if (!services::ParseAdMode(v, o.ads)) return "bad value for --ads: " + v;
     } else {
       return "unknown option " + a;
     }
@@ -131,8 +145,28 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
   runner.Open();
   loaded();
   scoring::ResultsPlayer results(engine, o.difficulty);
-  runner.AlsoAct([&results] { return results.Act(); });
+  // Every shown advert is closed by its button as soon as the button works.
+  runner.AlsoAct(
+      [&results, &engine] { return results.Act() || services::CloseShownAdvert(engine); });
   return runner.PlayUntil([&] { return gamesDone >= o.games; });
+}
+
+// The last game's end asks for an advert too, from the second game on: its popup's button is
+// pressed once it takes input, and the run goes on until the request has its outcome (or, on a
+// table that never lets it, for at most a minute of play).
+void PressLastRoundEnd(plat::Engine& engine, const std::vector<std::string>& adRequests) {
+  if (!scoring::AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
+  plat::Scene* scene = engine.CurrentScene();
+  plat::Element* button = scene ? scene->Root()->Find(results_names::kFinalButton) : nullptr;
+  if (!button) return;
+  double until = engine.Now() + 60;
+  bool pressed = false;
+  while (engine.Now() < until) {
+    if (!pressed && button->ActiveInHierarchy() && button->Interactable())
+      pressed = button->Click();
+    if (pressed && adRequests.empty()) return;
+    engine.Frame();
+  }
 }
 
 // The exit status of a run that ended so, with its one line of explanation.
@@ -162,6 +196,8 @@ int RunHeadless(const std::vector<std::string>& args) {
 
   plat::EngineConfig config;
   config.seed = o.seed;
+  // The house adverts are pictures of the game's art.
+  config.assetRoot = SPADES_ASSET_DIR;
   if (!o.dataDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
@@ -204,6 +240,25 @@ int RunHeadless(const std::vector<std::string>& args) {
     return std::string("{\"event\":\"") + kind + "\",\"game\":" + std::to_string(game) +
            ",\"round\":" + std::to_string(round);
   };
+  services::InstallHeadlessServices(*engine, o.ads);
+  // Each advert request is logged with the round that asked for it, once its outcome is known.
+  std::vector<std::string> adRequests;
+  // A game's last round end asks after the round count was reset for the next game.
+  long endedRound = 0;
+  scoring::Results(*engine).onAdRequest = [&] {
+    long asked = round;
+    if (round == 0) round = endedRound;
+    adRequests.push_back(head("ad"));
+    round = asked;
+  };
+  services::Ads(*engine).onShowResult = [&](std::string_view result) {
+    std::string line = adRequests.empty() ? head("ad") : adRequests.front();
+    if (!adRequests.empty()) adRequests.erase(adRequests.begin());
+    emit(line + ",\"result\":" + Quoted(std::string(result)) + "}");
+  };
+  services::Services(*engine).onReview = [&](std::string_view result) {
+    emit("{\"event\":\"review\",\"result\":" + Quoted(std::string(result)) + "}");
+  };
   auto& ev = table::Events(*engine);
   ev.onDeal = [&](int chosenPick, const std::array<std::vector<std::string>, 4>& hands) {
     if (model::Progress(*engine).endRoundCount == 0 && round == 0) {
@@ -239,7 +294,13 @@ int RunHeadless(const std::vector<std::string>& args) {
   auto result = table::HeadlessTable::Result::RoundOver;
   if (o.games > 0) {
     result = PlayGames(
-        *engine, o, [&] { applyRules(engine->Store()); }, [&] { round = 0; }, emit, game);
+        *engine, o, [&] { applyRules(engine->Store()); },
+        [&] {
+          endedRound = round;
+          round = 0;
+        },
+        emit, game);
+    if (result == table::HeadlessTable::Result::RoundOver) PressLastRoundEnd(*engine, adRequests);
   } else {
     table::HeadlessTable runner(*engine, !o.noSkip);
     runner.Open();

@@ -21,6 +21,9 @@
 #include "scenes/results_player.h"
 #include "scenes/seat_a_player.h"
 #include "scoring/result_events.h"
+#include "services/ads_manager.h"
+#include "services/service_set.h"
+#include "services/service_setup.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -55,7 +58,11 @@ void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
 // presses the asked buttons once each when their moment has come and they take input.
 struct SelfPlay {
   SelfPlay(plat::Engine& engine, const app::Options& o)
-      : player(engine), results(engine, "relax"), presses(o.presses), autoplay(o.autoplay) {
+      : player(engine),
+        results(engine, "relax"),
+        presses(o.presses),
+        autoplay(o.autoplay),
+        show(o.show) {
     if (!o.autoplay || o.autoplayStop.empty()) return;
     // Self-play stops at the round end asked for, and its popup stays open.
     std::string stop = o.autoplayStop;
@@ -66,6 +73,7 @@ struct SelfPlay {
     };
   }
   void Act(plat::Engine& engine) {
+    ShowAsked(engine);
     if (autoplay) {
       player.Act();
       results.Act();
@@ -81,10 +89,22 @@ struct SelfPlay {
       }
     }
   }
+  // Puts up the asked advert or rating dialog once the table scene is there.
+  void ShowAsked(plat::Engine& engine) {
+    plat::Scene* scene = engine.CurrentScene();
+    if (show.empty() || !scene || scene->Name() != "Game") return;
+    if (show == "advert") {
+      if (auto* ads = services::Ads(engine).Instance) ads->ShowAd();
+    } else {
+      (void)services::Review(engine).LaunchReviewFlow({"rating-dialog"});
+    }
+    show.clear();
+  }
   table::SeatAPlayer player;
   scoring::ResultsPlayer results;
   std::vector<app::TimedPress> presses;
   bool autoplay;
+  std::string show;
   long roundEnds = 0;
 };
 
@@ -120,7 +140,7 @@ int main(int argc, char** argv) {
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.
   bool useStore = !shot || !o.dataDir.empty();
-  config.setup = [&o, useStore](plat::Engine& engine) {
+  config.setup = [&o, useStore, shot](plat::Engine& engine) {
     if (useStore) {
       std::filesystem::path dir = DataDir(o);
       if (dir.empty()) {
@@ -130,10 +150,13 @@ int main(int argc, char** argv) {
         OpenStore(engine, dir);
       }
     }
+    // A run that only draws a frame schedules no real reminders.
+    services::InstallDesktopServices(engine, shot ? services::DesktopReminders::Scripted
+                                                  : services::DesktopReminders::UserTimers);
     RegisterScenes(engine, o.scene);
   };
   std::unique_ptr<SelfPlay> self;
-  if (o.autoplay || !o.presses.empty()) {
+  if (o.autoplay || !o.presses.empty() || !o.show.empty()) {
     config.afterFrame = [&self, &o](plat::Engine& engine) {
       if (!self) self = std::make_unique<SelfPlay>(engine, o);
       self->Act(engine);

@@ -59,7 +59,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
         name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
-        name == "--scene" || name == "--resize") {
+        name == "--scene" || name == "--resize" || name == "--show") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -99,6 +99,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (v != "Launch" && v != "Game" && v != "Lobby")
         return {std::nullopt, "option --scene needs Launch, Game or Lobby, not \"" + v + "\""};
       o.scene = v;
+    } else if (name == "--show") {
+      if (v != "advert" && v != "rating")
+        return {std::nullopt, "option --show needs advert or rating, not \"" + v + "\""};
+      o.show = v;
     } else if (name == "--press") {
       auto sep = v.rfind('@');
       TimedPress press;
@@ -110,6 +114,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
     return {std::nullopt, "options --autoplay and --press need --screenshot"};
+  if (o.screenshot.empty() && !o.show.empty())
+    return {std::nullopt, "option --show needs --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
   if (o.resizeWidth > 0 && o.screenshot.empty())
     return {std::nullopt, "option --resize needs --screenshot"};

@@ -36,6 +36,9 @@ struct Options {
   int resizeWidth = 0;
   int resizeHeight = 0;
   double resizeAt = 0;
+  // What a screenshot's run puts up once the table is there: "advert" (a house advert) or
+  // "rating" (the rating dialog); empty: nothing.
+  std::string show;
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

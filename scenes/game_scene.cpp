@@ -19,6 +19,9 @@
 #include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "services/ads_manager.h"
+#include "services/analytic_manager.h"
+#include "services/notification_manager.h"
+#include "services/review_controller.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
 #include "table/card.h"
@@ -193,8 +196,14 @@ void BuildGameScene(plat::Scene& scene) {
   scene.AddManager<presentation::InGamePlayerInfo>();
   scene.AddManager<presentation::SmileManager>();
   scene.AddManager<progress::GoalsManager>();
-  scene.AddManager<services::AdsManager>();
-  scene.AddManager<scoring::TurnEndManager>();
+  auto& ads = scene.AddManager<services::AdsManager>();
+  deck.ads = &ads;
+  scene.AddManager<services::AnalyticManager>();
+  auto& review = scene.AddManager<services::ReviewController>();
+  scene.AddManager<services::NotificationManager>();
+  auto& end = scene.AddManager<scoring::TurnEndManager>();
+  end.ads = &ads;
+  end.review = &review;
   BuildResultsElements(scene, canvas);
   TableEdges edges{bg, {handA, handB, handC, handD}, boxB, boxD, indB, indD};
   PlaceTableEdges(edges, screen);

@@ -16,6 +16,7 @@
 #include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
+#include "services/review_controller.h"
 
 namespace scoring {
 
@@ -270,8 +271,11 @@ void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
   if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"),
-                      model::Progress(engine).gameEnd))
+                      model::Progress(engine).gameEnd)) {
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
+    // The prompt decides by itself whether the store's review is asked for.
+    if (review) review->StartReviewInAppPopup();
+  }
 }
 
 void TurnEndManager::SetHeaderText() {
@@ -317,7 +321,7 @@ void TurnEndManager::ShowAds() {
   auto& engine = GetEngine();
   if (!AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
   if (auto& onAd = Results(engine).onAdRequest) onAd();
-  if (auto* ads = plat::FindInstance<services::AdsManager>(engine)) ads->ShowAd();
+  if (ads) ads->ShowAd();
 }
 
 void TurnEndManager::FinalButtonAction() {

@@ -7,6 +7,11 @@
 #include "platform/engine.h"
 #include "scoring/result_events.h"
 
+namespace services {
+class AdsManager;
+class ReviewController;
+}  // namespace services
+
 namespace scoring {
 
 // The end of a round: scores it into the game totals, shows the end-of-round popup, decides
@@ -20,6 +25,11 @@ class TurnEndManager : public plat::Behaviour {
 
   // The seat index of the winner of a finished solo game.
   int soloWinner = -1;
+
+  // The adverts asked for at round ends and the review prompt after a good round; given by
+  // the scene.
+  services::AdsManager* ads = nullptr;
+  services::ReviewController* review = nullptr;
 
   // The popup, its backdrop and its background image.
   plat::Element* endTurnBlack = nullptr;

@@ -46,7 +46,7 @@ void DeckManager::Start() {
   }
   plat::Vec2 screen = engine.ScreenSize();
   if (screen.y / screen.x > 0.7f) peers::ScaleItemToScreen(engine);
-  if (auto* ads = plat::FindInstance<services::AdsManager>(engine)) (void)ads->LoadInterstitialAd();
+  if (ads) (void)ads->LoadInterstitialAd();
 }
 
 void DeckManager::StartNewGame() {

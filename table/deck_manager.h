@@ -5,6 +5,10 @@
 
 #include "platform/engine.h"
 
+namespace services {
+class AdsManager;
+}
+
 namespace table {
 
 class GameLogic;
@@ -30,6 +34,8 @@ class DeckManager : public plat::Behaviour {
   plat::Element* cardHolder = nullptr;
   // Where new card elements appear (the manager's own element in the scene).
   plat::Element* self = nullptr;
+  // The adverts, which load one each time the table scene starts; given by the scene.
+  services::AdsManager* ads = nullptr;
 
   // Sets up and deals a new game. Start it through StartNewGame, which ends the old game first.
   plat::Task NewGameDealer();

@@ -19,7 +19,9 @@ set(cases
   "--resize 1440x1080@3|--resize"
   "--screenshot x.png --resize 1440x1080|--resize"
   "--screenshot x.png --resize big@3|--resize"
-  "--scene|--scene")
+  "--scene|--scene"
+  "--screenshot x.png --show popup|--show"
+  "--show advert|--show")
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} line)
