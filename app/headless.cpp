@@ -1,4 +1,5 @@
 #include "app/headless.h"
+#include "app/goals_log.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
+#include "progress/goals_player.h"
 #include "scenes/game_scene.h"
 #include "scenes/headless_table.h"
 #include "scenes/results_player.h"
@@ -50,6 +52,11 @@ struct Options {
   std::string difficulty = "relax";
   std::string events;
   bool noSkip = false;
+  // The device's local date and time at the start, moving on with the virtual clock.
+  bool startGiven = false;
+  plat::LocalDateTime start;
+  // Seat A also claims the ready goals and unlocks the ready badges at every round end.
+  bool claim = false;
   services::AdMode ads = services::AdMode::None;
 };
 
@@ -71,6 +78,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     if (a == "--headless") continue;
     if (a == "--no-skip") {
       o.noSkip = true;
+      continue;
+    }
+    if (a == "--claim") {
+      o.claim = true;
       continue;
     }
     if (i + 1 >= args.size()) return "option " + a + " needs a value";
@@ -97,6 +108,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.difficulty = v;
     } else if (a == "--events") {
       o.events = v;
+    } else if (a == "--start-time") {
+      if (!plat::ParseLocalDateTime(v, o.start))
+        return "bad value for --start-time (YYYY-MM-DDTHH:MM): " + v;
+      o.startGiven = true;
     } else if (a == "--ads") {
       if (!services::ParseAdMode(v, o.ads)) return "bad value for --ads: " + v;
     } else {
@@ -142,12 +157,25 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
     gameEnded();
   };
   table::HeadlessTable runner(engine, !o.noSkip);
+  progress::GoalsPlayer goals(engine);
+  if (o.claim) {
+    // The goals are visited at each round end, before its popup's button deals the next round.
+    auto& results = scoring::Results(engine);
+    results.onRound = [&goals, inner = results.onRound](const scoring::RoundReport& r) {
+      goals.Arm();
+      inner(r);
+    };
+  }
   runner.Open();
   loaded();
   scoring::ResultsPlayer results(engine, o.difficulty);
-  // Every shown advert is closed by its button as soon as the button works.
-  runner.AlsoAct(
-      [&results, &engine] { return results.Act() || services::CloseShownAdvert(engine); });
+  // Every shown advert is closed by its button as soon as the button works; the goals are visited
+  // before the round end's button is pressed.
+  runner.AlsoAct([&results, &goals, &engine] {
+    if (goals.Act()) return true;
+    if (goals.Busy()) return false;
+    return results.Act() || services::CloseShownAdvert(engine);
+  });
   return runner.PlayUntil([&] { return gamesDone >= o.games; });
 }
 
@@ -213,6 +241,10 @@ int RunHeadless(const std::vector<std::string>& args) {
     if (!events) return Fail("cannot write the event file " + o.events);
   }
   auto engine = std::make_unique<plat::Engine>(std::move(config));
+  if (o.startGiven) {
+    plat::Engine* e = engine.get();
+    engine->Clock().Follow(o.start, [e] { return e->Now(); });
+  }
   if (!o.dataDir.empty()) {
     engine->ReplaceStore(plat::SettingsStore::OpenFile(
         std::filesystem::path(o.dataDir) / "settings.db", &engine->Log()));
@@ -240,6 +272,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     return std::string("{\"event\":\"") + kind + "\",\"game\":" + std::to_string(game) +
            ",\"round\":" + std::to_string(round);
   };
+  if (events) LogGoalEvents(*engine, emit);
   services::InstallHeadlessServices(*engine, o.ads);
   // Each advert request is logged with the round that asked for it, once its outcome is known.
   std::vector<std::string> adRequests;

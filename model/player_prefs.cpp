@@ -237,6 +237,13 @@ void PlayerPrefs::SetGoalDay(std::int32_t value) {
   store_.SetInt(GOAL_DAY, value);
 }
 
+std::string PlayerPrefs::GetGoalDate() const {
+  return store_.GetString(GOAL_DATE);
+}
+void PlayerPrefs::SetGoalDate(std::string_view value) {
+  store_.SetString(GOAL_DATE, value);
+}
+
 std::string PlayerPrefs::GetBadgeList() const {
   return store_.GetString(BADGE_LIST);
 }

@@ -159,6 +159,11 @@ class PlayerPrefs {
   std::int32_t GetGoalDay() const;
   void SetGoalDay(std::int32_t value);
 
+  // The whole local date ("YYYY-MM-DD") on which the current daily goals were drawn, kept beside
+  // the day of the month; "" before the first draw and in stores written before it was kept.
+  std::string GetGoalDate() const;
+  void SetGoalDate(std::string_view value);
+
   // The codes of the unlocked badges joined by ",".
   std::string GetBadgeList() const;
   void SetBadgeList(std::string_view value);
@@ -203,6 +208,7 @@ class PlayerPrefs {
   static constexpr std::string_view DAILY_COMPLETE = "Daily Complete";
   static constexpr std::string_view GOAL_LIST = "Goal List";
   static constexpr std::string_view GOAL_DAY = "Goal Day";
+  static constexpr std::string_view GOAL_DATE = "Goal Date";
   static constexpr std::string_view BADGE_LIST = "Badge List";
 
   plat::SettingsStore& store_;

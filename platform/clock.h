@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace plat {
 
@@ -15,6 +16,14 @@ struct LocalDateTime {
   int weekday = 0;  // 0 Sunday .. 6 Saturday
 };
 
+// A date and time moved on by whole seconds of a duration (fractions are dropped), across
+// days, months and years; the weekday follows.
+LocalDateTime AddSeconds(const LocalDateTime& t, double seconds);
+
+// Reads "YYYY-MM-DDTHH:MM" into a date and time at second 0. Returns false, leaving the output
+// alone, for any other text or a date that does not exist.
+bool ParseLocalDateTime(std::string_view text, LocalDateTime& out);
+
 // Reads the device's local date and time; tests fix it.
 class DeviceClock {
  public:
@@ -24,10 +33,18 @@ class DeviceClock {
     hasFixed_ = true;
   }
   void Unfix() { hasFixed_ = false; }
+  // Starts the clock at a date and time and moves it on with a source of elapsed seconds (the
+  // engine's frame clock), so a run in virtual time crosses midnights. A fixed time comes first.
+  void Follow(LocalDateTime start, std::function<double()> elapsed) {
+    start_ = start;
+    elapsed_ = std::move(elapsed);
+  }
 
  private:
   bool hasFixed_ = false;
   LocalDateTime fixed_;
+  LocalDateTime start_;
+  std::function<double()> elapsed_;
 };
 
 // The application's version string, as set in the build.

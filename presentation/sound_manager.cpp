@@ -37,6 +37,10 @@ void SoundManager::SpadesBrokenSound() {
   Play("spadesBroken", 0.3f);
 }
 
+void SoundManager::WinRewardSound() {
+  Play("TaDa", 1.0f);
+}
+
 plat::Task SoundManager::EndOfBiddingPop() {
   if (!SoundOn()) co_return;
   for (int i = 0; i < 4; ++i) {

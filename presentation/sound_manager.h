@@ -23,6 +23,8 @@ class SoundManager : public plat::Behaviour {
   plat::Task EndOfBiddingPop();
   // Spades have been broken.
   void SpadesBrokenSound();
+  // A badge has been unlocked.
+  void WinRewardSound();
 
  private:
   bool SoundOn() const;

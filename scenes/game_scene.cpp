@@ -33,6 +33,7 @@
 
 #include "presentation/scene_kit.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
 using namespace table;
@@ -204,7 +205,9 @@ void BuildGameScene(plat::Scene& scene) {
   auto& end = scene.AddManager<scoring::TurnEndManager>();
   end.ads = &ads;
   end.review = &review;
+  BuildGoalsButton(scene, canvas);
   BuildResultsElements(scene, canvas);
+  BuildGoalsSide(scene, canvas);
   TableEdges edges{bg, {handA, handB, handC, handD}, boxB, boxD, indB, indD};
   PlaceTableEdges(edges, screen);
   scene.OnResize([&scene, edges](plat::Vec2 size) { RelayoutTable(scene, edges, size); });

@@ -12,6 +12,7 @@
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
 #include "profile/stats_rules.h"
+#include "progress/goals_manager.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
@@ -84,6 +85,8 @@ void TurnEndManager::KillAlNilStates() {
 
 void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
+  // What was earned after midnight counts for the new day.
+  if (goals) goals->CheckNewGoals();
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.

@@ -7,6 +7,10 @@
 #include "platform/engine.h"
 #include "scoring/result_events.h"
 
+namespace progress {
+class GoalsManager;
+}  // namespace progress
+
 namespace services {
 class AdsManager;
 class ReviewController;
@@ -25,6 +29,8 @@ class TurnEndManager : public plat::Behaviour {
 
   // The seat index of the winner of a finished solo game.
   int soloWinner = -1;
+  // The daily goals, checked for a new day before the round is counted into today's statistics.
+  progress::GoalsManager* goals = nullptr;
 
   // The adverts asked for at round ends and the review prompt after a good round; given by
   // the scene.

@@ -20,6 +20,10 @@ set(cases
   "--screenshot x.png --resize 1440x1080|--resize"
   "--screenshot x.png --resize big@3|--resize"
   "--scene|--scene"
+  "--headless --start-time 2026-12-30|--start-time"
+  "--headless --start-time 2026-02-30T10:00|--start-time"
+  "--headless --start-time 2026-12-30T24:00|--start-time"
+  "--headless --start-time|--start-time"
   "--screenshot x.png --show popup|--show"
   "--show advert|--show")
 foreach(case ${cases})

@@ -53,9 +53,10 @@ TEST_P(HeadlessGames, TheStoreAgreesWithTheEventsOfWholeGames) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto events = (dir / "out.jsonl").string();
+  // A fixed start keeps the day's counters of the run whole, whenever the test runs.
   ASSERT_EQ(app::RunHeadless({"--headless", "--games", std::to_string(c.games), "--seed",
                               std::to_string(c.seed), "--mode", c.mode, "--events", events,
-                              "--data-dir", dir.string()}),
+                              "--data-dir", dir.string(), "--start-time", "2026-12-24T10:00"}),
             0);
 
   int games = 0, results = 0, wins = 0, bids = 0, tricks = 0, made = 0, nils = 0, score = 0;

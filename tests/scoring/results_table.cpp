@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
 namespace results_test {
@@ -15,11 +16,21 @@ plat::EngineConfig Config(plat::Vec2 screen) {
 }
 }  // namespace
 
-ResultsTable::ResultsTable(plat::Vec2 screen) : engine(Config(screen)) {
+ResultsTable::ResultsTable(plat::Vec2 screen) : ResultsTable(screen, nullptr) {}
+
+ResultsTable::ResultsTable(plat::LocalDateTime now, plat::Vec2 screen)
+    : ResultsTable(screen, &now) {}
+
+ResultsTable::ResultsTable(plat::Vec2 screen, const plat::LocalDateTime* now)
+    : engine(Config(screen)) {
   engine.Log().SetSink({});
-  engine.RegisterScene("Game", [](plat::Scene& scene) {
+  bool goals = now != nullptr;
+  if (now) engine.Clock().Fix(*now);
+  engine.RegisterScene("Game", [goals](plat::Scene& scene) {
     scene.AddManager<presentation::GeneralGameSettings>();
+    if (goals) BuildGoalsButton(scene, scene.Root());
     BuildResultsElements(scene, scene.Root());
+    if (goals) BuildGoalsSide(scene, scene.Root());
   });
   engine.LoadScene("Game");
   Prefs().SetMercyRule(1);

@@ -23,6 +23,8 @@ namespace results_test {
 class ResultsTable {
  public:
   explicit ResultsTable(plat::Vec2 screen = {1920, 1080});
+  // The same with the goals side of the table, on a device clock fixed to a date and time.
+  explicit ResultsTable(plat::LocalDateTime now, plat::Vec2 screen = {1920, 1080});
 
   plat::Engine engine;
   PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
@@ -49,6 +51,9 @@ class ResultsTable {
   void EndRound();
   // Presses the end-of-round popup's button.
   bool PressFinal();
+
+ private:
+  ResultsTable(plat::Vec2 screen, const plat::LocalDateTime* now);
 };
 
 }  // namespace results_test
