@@ -359,9 +359,11 @@ TEST(DeleteData, YesRemovesEveryKeyAndTheTableStartsAsOnAFirstStart) {
   ASSERT_TRUE(f.V().deleteYes->Click());
   // The table was loaded again and has started as on a new install.
   ASSERT_EQ(f.engine.CurrentScene()->Name(), "Game");
-  for (const char* key : {"Win Count", "Badge List", "Goal List", "Last Game", "Previous Level",
-                          "Game Count", "Last Matches"})
+  for (const char* key :
+       {"Win Count", "Badge List", "Last Game", "Previous Level", "Game Count", "Last Matches"})
     EXPECT_FALSE(f.engine.Store().HasKey(key)) << key;
+  // The daily goals are drawn anew by the fresh start.
+  EXPECT_NE(p.GetGoalList(), "A10,B2,C3");
   EXPECT_EQ(p.GetAppSession(), 1);
   EXPECT_EQ(p.GetPlayerName(), "You");
   EXPECT_EQ(p.GetPlayerAvatar(), "1");
