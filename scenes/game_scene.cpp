@@ -104,6 +104,11 @@ void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 scree
       board->ScaleItemToScreen();
     } else {
       if (board->statsButton) board->statsButton->SetLocalScale(1);
+      // Back beside the column of buttons at the right edge, where the goals side put it.
+      if (board->goalsButton) {
+        board->goalsButton->SetLocalScale(1);
+        board->goalsButton->SetLocalPosition({std::max(screen.x, 1440.0f) / 2 - 168, 482});
+      }
       for (auto* seat : board->playerSeat)
         if (seat) seat->SetLocalScale(1);
     }

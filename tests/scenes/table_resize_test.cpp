@@ -87,3 +87,21 @@ TEST(TableResize, EveryButtonStaysOnAScreenOfEveryShape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableResize, BackFrom4To3TheButtonsTakeTheirWideScreenPlacesAgain) {
+  ResizedRound r(6, {1440, 1080});
+  plat::Element* root = r.engine.CurrentScene()->Root();
+  plat::Element* goals = root->Find("GoalsButton");
+  plat::Element* stats = root->Find("StatsButton");
+  ASSERT_NE(goals, nullptr);
+  ASSERT_NE(stats, nullptr);
+  r.engine.SetScreenSize({1920, 1080});
+  EXPECT_FLOAT_EQ(goals->LocalPosition().x, 960 - 168);
+  EXPECT_FLOAT_EQ(goals->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(stats->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(root->Find("MenuButton")->LocalPosition().x, 960 - 60);
+}
+
+}  // namespace
