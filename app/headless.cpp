@@ -14,10 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/options.h"
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
 #include "platform/engine.h"
+#include "platform/folder_lock.h"
 #include "platform/instance.h"
+#include "platform/random.h"
 #include "progress/goals_player.h"
 #include "scenes/game_scene.h"
 #include "scenes/headless_table.h"
@@ -41,10 +44,12 @@
 namespace app {
 namespace {
 
-struct Options {
+struct RunOptions {
   long rounds = 1;
   long games = 0;  // whole games to play; 0 plays --rounds rounds instead
-  std::uint64_t seed = 1;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  bool help = false;
   std::string dataDir;
   std::string mode = "team";
   int length = 0;
@@ -72,7 +77,12 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 // Reads the options after --headless; returns an error message, or "" when they are good.
-std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+std::string ParseRunOptions(const std::vector<std::string>& args, RunOptions& o) {
+  for (const std::string& a : args)
+    if (a == "--help") {
+      o.help = true;
+      return "";
+    }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") continue;
@@ -84,7 +94,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.claim = true;
       continue;
     }
-    if (i + 1 >= args.size()) return "option " + a + " needs a value";
+    if (a.rfind("--", 0) != 0) return "unknown option " + a;
+    if (!IsValue(args, i + 1)) return "option " + a + " needs a value";
     const std::string& v = args[++i];
     if (a == "--games") {
       if (!ParseNumber(v, o.games) || o.games < 1) return "bad value for --games: " + v;
@@ -92,6 +103,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       if (!ParseNumber(v, o.rounds) || o.rounds < 1) return "bad value for --rounds: " + v;
     } else if (a == "--seed") {
       if (!ParseNumber(v, o.seed)) return "bad value for --seed: " + v;
+      o.seedGiven = true;
     } else if (a == "--data-dir") {
       o.dataDir = v;
     } else if (a == "--mode") {
@@ -139,7 +151,7 @@ std::string NumberList(const std::vector<int>& values) {
 // round end is logged with, at a game's end, its result. `loaded` runs once the table scene is
 // loaded; `gameEnded` when a game has ended, before the next one is dealt.
 template <class Emit>
-table::HeadlessTable::Result PlayGames(plat::Engine& engine, const Options& o,
+table::HeadlessTable::Result PlayGames(plat::Engine& engine, const RunOptions& o,
                                        const std::function<void()>& loaded,
                                        const std::function<void()>& gameEnded, const Emit& emit,
                                        const long& game) {
@@ -219,11 +231,18 @@ std::string CodeList(const std::vector<std::string>& codes) {
 }  // namespace
 
 int RunHeadless(const std::vector<std::string>& args) {
-  Options o;
-  if (auto error = ParseOptions(args, o); !error.empty()) return Fail(error);
+  RunOptions o;
+  if (auto error = ParseRunOptions(args, o); !error.empty()) return Fail(error);
+  if (o.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
 
+  // Everything the options name is checked before any play.
   plat::EngineConfig config;
-  config.seed = o.seed;
+  const std::uint64_t seed = o.seedGiven ? o.seed : plat::EntropySeed();
+  config.seed = seed;
+  std::unique_ptr<plat::FolderLock> folderLock;
   // The house adverts are pictures of the game's art.
   config.assetRoot = SPADES_ASSET_DIR;
   if (!o.dataDir.empty()) {
@@ -234,22 +253,30 @@ int RunHeadless(const std::vector<std::string>& args) {
     if (ec || !test) return Fail("cannot write to the data folder " + o.dataDir);
     test.close();
     std::filesystem::remove(probe, ec);
+    // One data folder has one program: two would each overwrite the other's progress.
+    plat::FolderLock::Outcome outcome;
+    folderLock = plat::FolderLock::Take(o.dataDir, outcome);
+    if (outcome == plat::FolderLock::Outcome::HeldElsewhere)
+      return Fail("the data folder " + o.dataDir + " is in use by another copy of the game");
   }
   std::FILE* events = nullptr;
   if (!o.events.empty()) {
+    if (auto why = CheckWritable(o.events); !why.empty())
+      return Fail("cannot write the event file " + o.events + ": " + why);
     events = std::fopen(o.events.c_str(), "w");
     if (!events) return Fail("cannot write the event file " + o.events);
   }
   auto engine = std::make_unique<plat::Engine>(std::move(config));
+  // The seed goes to the log, so that any run can be played again with --seed.
+  engine->Log().Info("seed " + std::to_string(seed));
   if (o.startGiven) {
     plat::Engine* e = engine.get();
     engine->Clock().Follow(o.start, [e] { return e->Now(); });
   }
   if (!o.dataDir.empty()) {
-    engine->ReplaceStore(plat::SettingsStore::OpenFile(
-        std::filesystem::path(o.dataDir) / "settings.db", &engine->Log()));
-    if (engine->Store().Degraded())
-      std::cerr << "spades: the settings store is in memory: " << engine->Store().Problem() << "\n";
+    // A store that cannot use its file is reported once, at the end of the run.
+    engine->ReplaceStore(
+        plat::SettingsStore::OpenFile(std::filesystem::path(o.dataDir) / "settings.db", nullptr));
   }
 
   // The rules of the games to play. A first start stores its own defaults when the table scene
@@ -265,8 +292,9 @@ int RunHeadless(const std::vector<std::string>& args) {
   model::Settings(*engine).gameDiff = model::DifficultyFromText(o.difficulty);
 
   long game = 0, round = 0, trick = 0;
+  bool eventsFailed = false;
   auto emit = [&](const std::string& line) {
-    if (events) std::fputs((line + "\n").c_str(), events);
+    if (events && std::fputs((line + "\n").c_str(), events) < 0) eventsFailed = true;
   };
   auto head = [&](const char* kind) {
     return std::string("{\"event\":\"") + kind + "\",\"game\":" + std::to_string(game) +
@@ -341,8 +369,17 @@ int RunHeadless(const std::vector<std::string>& args) {
     for (long r = 0; r < o.rounds && result == table::HeadlessTable::Result::RoundOver; ++r)
       result = runner.PlayRound();
   }
-  if (events) std::fclose(events);
-  return Finish(result);
+  int status = Finish(result);
+  if (events && (std::fclose(events) != 0 || eventsFailed)) {
+    std::cerr << "spades: writing the event file " << o.events << " failed\n";
+    status = 1;
+  }
+  if (engine->Store().Degraded()) {
+    std::cerr << "spades: progress could not be saved in the data folder " << o.dataDir << ": "
+              << engine->Store().Problem() << "\n";
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace app

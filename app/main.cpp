@@ -12,7 +12,11 @@
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/press_check.h"
+#include "app/store_notice.h"
 #include "platform/engine.h"
+#include "platform/folder_lock.h"
+#include "platform/random.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
 #include "presentation/lobby_scene.h"
@@ -43,15 +47,6 @@ std::filesystem::path DataDir(const app::Options& o) {
     SDL_free(pref);
   }
   return dir;
-}
-
-// Opens the store in a folder; a store that cannot use its file says so on screen once.
-void OpenStore(plat::Engine& engine, const std::filesystem::path& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  engine.ReplaceStore(plat::SettingsStore::OpenFile(dir / "settings.db", &engine.Log()));
-  // The store has logged the problem already; the player sees it too.
-  if (engine.Store().Degraded()) presentation::ShowToast(engine, engine.Store().Problem());
 }
 
 // What the program does by itself between the frames of a screenshot's run: it plays, and it
@@ -126,13 +121,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::Options& o = *parsed.options;
+  if (o.help) {
+    std::fputs(app::UsageText(), stdout);
+    return 0;
+  }
   if (o.headless) return app::RunHeadless(args);
+  std::string bad = app::CheckPaths(o);
+  if (bad.empty()) {
+    if (std::string path = app::PressNamingNothing(o.presses); !path.empty())
+      bad = "option --press names no element: " + path;
+  }
+  if (!bad.empty()) {
+    std::fprintf(stderr, "spades: %s\n", bad.c_str());
+    return 2;
+  }
 
   bool shot = !o.screenshot.empty();
   plat::sdl::DesktopConfig config;
   config.width = o.width ? o.width : shot ? kShotWidth : kWindowWidth;
   config.height = o.height ? o.height : shot ? kShotHeight : kWindowHeight;
-  config.seed = o.seed;
+  const std::uint64_t seed = o.seedGiven ? o.seed : plat::EntropySeed();
+  config.seed = seed;
   config.resizeWidth = o.resizeWidth;
   config.resizeHeight = o.resizeHeight;
   config.resizeAt = o.resizeAt;
@@ -140,20 +149,35 @@ int main(int argc, char** argv) {
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.
   bool useStore = !shot || !o.dataDir.empty();
-  config.setup = [&o, useStore, shot](plat::Engine& engine) {
+  std::filesystem::path dir = useStore ? DataDir(o) : std::filesystem::path();
+  // One data folder has one program; a second one would overwrite the first one's progress.
+  std::unique_ptr<plat::FolderLock> folderLock;
+  if (!dir.empty()) {
+    plat::FolderLock::Outcome outcome;
+    folderLock = plat::FolderLock::Take(dir, outcome);
+    if (outcome == plat::FolderLock::Outcome::HeldElsewhere) {
+      std::fprintf(stderr, "spades: the game is already running (data folder %s)\n", dir.c_str());
+      if (!shot)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spades",
+                                 "The game is already running.", nullptr);
+      return 2;
+    }
+  }
+  config.setup = [useStore, dir, seed, shot, first = o.scene](plat::Engine& engine) {
+    // The seed goes to the log, so that any game can be played again with --seed.
+    engine.Log().Info("seed " + std::to_string(seed));
     if (useStore) {
-      std::filesystem::path dir = DataDir(o);
       if (dir.empty()) {
         engine.Log().Error("no folder for the settings; they will not be kept");
         presentation::ShowToast(engine, "Your settings cannot be saved on this device.");
       } else {
-        OpenStore(engine, dir);
+        app::OpenStoreWithNotice(engine, dir);
       }
     }
     // A run that only draws a frame schedules no real reminders.
     services::InstallDesktopServices(engine, shot ? services::DesktopReminders::Scripted
                                                   : services::DesktopReminders::UserTimers);
-    RegisterScenes(engine, o.scene);
+    RegisterScenes(engine, first);
   };
   std::unique_ptr<SelfPlay> self;
   if (o.autoplay || !o.presses.empty() || !o.show.empty()) {

@@ -1,7 +1,13 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 namespace app {
 
@@ -18,14 +24,11 @@ bool ParseSize(const std::string& text, int& w, int& h) {
          w <= 16384 && h <= 16384;
 }
 
+// Plain decimal seconds: no hexadecimal, no spaces, no signs of infinity.
 bool ParseSeconds(const std::string& text, double& seconds) {
-  std::size_t used = 0;
-  try {
-    seconds = std::stod(text, &used);
-  } catch (...) {
-    return false;
-  }
-  return used == text.size() && std::isfinite(seconds) && seconds >= 0 && seconds <= 86400;
+  const char* end = text.data() + text.size();
+  auto [p, e] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+  return e == std::errc() && p == end && std::isfinite(seconds) && seconds >= 0 && seconds <= 86400;
 }
 
 bool ParseSeed(const std::string& text, std::uint64_t& seed) {
@@ -35,9 +38,59 @@ bool ParseSeed(const std::string& text, std::uint64_t& seed) {
 
 }  // namespace
 
+const char* UsageText() {
+  return "usage: spades [options]            play in a window\n"
+         "       spades --screenshot FILE ... draw one frame into a PNG\n"
+         "       spades --headless ...        play without a window\n"
+         "\n"
+         "  --data-dir DIR          folder of the saved settings and statistics\n"
+         "  --seed N                seed of the random source (default: drawn at start)\n"
+         "  --size WxH              window or screenshot size in pixels\n"
+         "  --assets DIR            folder of the drawn art\n"
+         "  --screenshot FILE       write the frame at --at SECONDS of play as PNG\n"
+         "  --at SECONDS            moment of the screenshot\n"
+         "  --autoplay              the program plays seat A before the screenshot\n"
+         "  --autoplay-stop N|win|lose  stop self-play at that round end\n"
+         "  --press PATH@SECONDS    press a button before the screenshot\n"
+         "  --show advert|rating    put up a house advert or the rating dialog for the screenshot\n"
+         "  --help                  print this text\n"
+         "\n"
+         "headless:\n"
+         "  --rounds N | --games N  how much to play\n"
+         "  --mode team|solo  --length 0|1  --turn-path clock|anticlock\n"
+         "  --difficulty relax|competative\n"
+         "  --events FILE           one JSON object per line for each event of play\n"
+         "  --ads house|none        the house adverts, or no advert network (default none)\n"
+         "  --no-skip               run every frame\n";
+}
+
+bool IsValue(const std::vector<std::string>& args, std::size_t at) {
+  return at < args.size() && !args[at].empty() && args[at].rfind("--", 0) != 0;
+}
+
+std::string CheckWritable(const std::string& file) {
+  std::error_code ec;
+  bool existed = std::filesystem::exists(file, ec);
+  if (existed && std::filesystem::is_directory(file, ec)) return "it is a folder";
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return std::strerror(errno);
+  // A write of nothing fails on a device that takes nothing, such as a full one.
+  bool writes = ::write(fd, "", 0) == 0;
+  int error = errno;
+  ::close(fd);
+  if (!existed) std::filesystem::remove(file, ec);
+  return writes ? "" : std::strerror(error);
+}
+
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   Options o;
   bool atGiven = false;
+  for (const std::string& a : args) {
+    if (a == "--help") {
+      o.help = true;
+      return {o, ""};
+    }
+  }
   for (const std::string& a : args) {
     // The headless runner reads its own options.
     if (a == "--headless") {
@@ -48,7 +101,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      if (!IsValue(args, i + 1)) return false;
       out = args[++i];
       return true;
     };
@@ -120,6 +173,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (o.resizeWidth > 0 && o.screenshot.empty())
     return {std::nullopt, "option --resize needs --screenshot"};
   return {o, ""};
+}
+
+std::string CheckPaths(const Options& o) {
+  if (!o.screenshot.empty()) {
+    if (auto why = CheckWritable(o.screenshot); !why.empty())
+      return "option --screenshot cannot write " + o.screenshot + ": " + why;
+  }
+  std::error_code ec;
+  if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec))
+    return "option --assets names no folder: " + o.assets;
+  return "";
 }
 
 }  // namespace app

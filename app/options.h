@@ -20,10 +20,11 @@ struct Options {
   double at = 0;           // seconds of virtual time before the screenshot is taken
   int width = 0;           // 0: the default of the mode
   int height = 0;
-  std::uint64_t seed = 1;
+  std::uint64_t seed = 0;  // meaningful when seedGiven; else the program draws one
   bool seedGiven = false;
   std::string assets;  // empty: the folder the build drew the art into
   bool headless = false;
+  bool help = false;  // print the usage and do nothing else
   // The program plays by itself before a screenshot: seat A as the headless runner plays it,
   // and the buttons of the round end's popups.
   bool autoplay = false;
@@ -49,5 +50,20 @@ struct ParsedOptions {
 
 // Reads the arguments after the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// Checks the files and folders the options name, before any play: "" when they are usable, else
+// a one-line error naming the option.
+std::string CheckPaths(const Options& o);
+
+// The text --help prints: every option of the window, the screenshot and the headless runner.
+const char* UsageText();
+
+// Whether the argument after an option can be its value: an empty text or another option
+// cannot, so "--data-dir --games 5" says that --data-dir lacks its value.
+bool IsValue(const std::vector<std::string>& args, std::size_t at);
+
+// Whether the file can be written, checked before any play by creating it (and removing it again
+// when it did not exist); "" when it can, else why not.
+std::string CheckWritable(const std::string& file);
 
 }  // namespace app

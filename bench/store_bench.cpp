@@ -96,7 +96,34 @@ void BM_StoreSetString(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreSetString)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
-// A read, for comparison: reads are served from SQLite's page cache.
+// The statistics of a won game's last round end, as one transaction: a dozen sets, one commit.
+void BM_StoreRoundEndTransaction(benchmark::State& state) {
+  TempStore temp("round-end");
+  if (temp.Store().Degraded()) {
+    state.SkipWithError(temp.Store().Problem().c_str());
+    return;
+  }
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::int32_t value = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    {
+      plat::StoreTransaction event(temp.Store());
+      ++value;
+      for (const char* key : kCounterKeys)
+        temp.Store().SetInt(key, value);
+      temp.Store().SetString("Last Matches", value % 2 ? "W,L" : "W,L,W");
+      temp.Store().SetString("Last Game", "finished");
+    }
+    auto end = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  ReportPercentiles(state, ms);
+}
+BENCHMARK(BM_StoreRoundEndTransaction)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A read, for comparison: reads are served from the values the store keeps in memory.
 void BM_StoreGetInt(benchmark::State& state) {
   TempStore temp("get-int");
   temp.Store().SetInt("Game Count", 5);

@@ -1,5 +1,6 @@
 #include "model/player_prefs.h"
 
+#include <charconv>
 #include <limits>
 
 std::string PlayerPrefs::GetPlayerName() const {
@@ -252,10 +253,14 @@ void PlayerPrefs::SetBadgeList(std::string_view value) {
 }
 
 void PlayerPrefs::SetAppSession() {
-  // The count stops at the largest value rather than wrapping round: a negative count would be
-  // meaningless and the overflow itself undefined.
+  // The count stops at the largest value rather than wrapping round. A count below 0 (written by
+  // something else) is a start that has happened: it becomes 1, never counting up to the 0 of a
+  // new install, whose first start would reset the player's name and settings.
   std::int32_t sessions = GetAppSession();
-  if (sessions < std::numeric_limits<std::int32_t>::max()) ++sessions;
+  if (sessions < 0)
+    sessions = 1;
+  else if (sessions < std::numeric_limits<std::int32_t>::max())
+    ++sessions;
   store_.SetInt(APP_SESSION, sessions);
 }
 
@@ -270,4 +275,20 @@ void PlayerPrefs::RestartThemes() {
   SetDeckLine(0);
   SetCardOrder(0);
   SetGameType("team");
+}
+
+std::string ShownCardStyle(std::string_view stored) {
+  return stored == "Classic" ? "Classic" : "New";
+}
+
+std::string ShownCardColor(std::string_view stored) {
+  return stored == "Red" || stored == "Black" ? std::string(stored) : "Blue";
+}
+
+std::string ShownAvatar(std::string_view stored) {
+  int n = 0;
+  const char* end = stored.data() + stored.size();
+  auto [p, ec] = std::from_chars(stored.data(), end, n);
+  bool plain = ec == std::errc() && p == end && !stored.empty() && stored[0] != '0';
+  return plain && n >= 1 && n <= 36 ? std::string(stored) : "1";
 }

@@ -213,3 +213,13 @@ class PlayerPrefs {
 
   plat::SettingsStore& store_;
 };
+
+// The appearance values as the screen draws them. A stored value outside its set (missing, or
+// written by something else) is drawn as the first-start default, as the settings buttons
+// already treat it, and stays stored until the player chooses another.
+// "New" or "Classic"; else "New".
+std::string ShownCardStyle(std::string_view stored);
+// "Blue", "Red" or "Black"; else "Blue".
+std::string ShownCardColor(std::string_view stored);
+// "1".."36" (no sign, no leading zero); else "1".
+std::string ShownAvatar(std::string_view stored);

@@ -1,5 +1,9 @@
 #include "platform/random.h"
 
+#include <sys/random.h>
+
+#include <random>
+
 namespace plat {
 
 namespace {
@@ -58,6 +62,13 @@ float Random::Range(float lo, float hi) {
   // 24 random bits over [0, 1] inclusive, as an engine's float range includes both ends.
   float t = static_cast<float>(Next() >> 40) * (1.0f / 16777215.0f);
   return lo + (hi - lo) * t;
+}
+
+std::uint64_t EntropySeed() {
+  std::uint64_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 }  // namespace plat

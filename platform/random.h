@@ -22,4 +22,7 @@ class Random {
   std::uint64_t s_[4];
 };
 
+// A seed drawn from the operating system's entropy, for a run that was given none.
+std::uint64_t EntropySeed();
+
 }  // namespace plat

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 #include "platform/log.h"
@@ -12,39 +12,52 @@ namespace plat {
 
 namespace fs = std::filesystem;
 
-struct SettingsStore::Statements {
-  sqlite3_stmt* get = nullptr;
-  sqlite3_stmt* put = nullptr;
-  ~Statements() {
-    sqlite3_finalize(get);
-    sqlite3_finalize(put);
-  }
-};
-
 namespace {
 
-bool Exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+constexpr const char* kKept = "; progress is kept in memory only";
+
+int Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-// Asks SQLite to read every page of the file; a damaged or foreign file fails here.
-bool Healthy(sqlite3* db) {
+bool Corruption(int code) {
+  return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+// Asks SQLite to read every page of the file. A file it finds damaged, or not a database at
+// all, gives SQLITE_CORRUPT or SQLITE_NOTADB; any other failure (a read that fails, a full disk,
+// a lock) says nothing about the file's content and is passed on as it is.
+int Check(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-  bool ok = sqlite3_step(st) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return sqlite3_extended_errcode(db);
+  rc = sqlite3_step(st);
+  int result = SQLITE_OK;
+  if (rc == SQLITE_ROW) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (!text || std::string_view(text) != "ok") result = SQLITE_CORRUPT;
+  } else {
+    result = sqlite3_extended_errcode(db);
+  }
   sqlite3_finalize(st);
-  return ok;
+  return result;
 }
 
-bool Setup(sqlite3* db, bool onDisk) {
-  // WAL with full sync: a commit is on disk before the set returns, and a kill at any moment
-  // leaves the last committed state.
-  if (onDisk && !Exec(db, "PRAGMA journal_mode=WAL")) return false;
-  if (onDisk && !Exec(db, "PRAGMA synchronous=FULL")) return false;
-  return Exec(db,
-              "CREATE TABLE IF NOT EXISTS settings("
-              "key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+std::int32_t Nearest32(sqlite3_int64 v) {
+  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+int Setup(sqlite3* db) {
+  // WAL with full sync: a commit is on disk before it returns, and a kill at any moment leaves
+  // the last committed state.
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                          "CREATE TABLE IF NOT EXISTS settings("
+                          "key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID"}) {
+    if (Exec(db, sql) != SQLITE_OK) return sqlite3_extended_errcode(db);
+  }
+  return SQLITE_OK;
 }
 
 std::string Stamp() {
@@ -81,159 +94,230 @@ fs::path MoveAside(const fs::path& file) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(sqlite3* db, Log* log)
-    : db_(db), log_(log), stmts_(std::make_unique<Statements>()) {
-  Prepare();
+// Reads every row of the settings table into `values`. A file without the table holds nothing
+// yet; a table this store cannot read belongs to something else.
+int SettingsStore::Load(sqlite3* db, Values& values) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db,
+                              "SELECT count(*) FROM sqlite_schema "
+                              "WHERE type = 'table' AND name = 'settings'",
+                              -1, &st, nullptr);
+  if (rc != SQLITE_OK) return sqlite3_extended_errcode(db);
+  rc = sqlite3_step(st);
+  bool present = rc == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+  sqlite3_finalize(st);
+  if (rc != SQLITE_ROW) return sqlite3_extended_errcode(db);
+  if (!present) return SQLITE_OK;
+
+  rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return sqlite3_extended_errcode(db);
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    Value v;
+    int type = sqlite3_column_type(st, 1);
+    if (type == SQLITE_INTEGER) {
+      v.form = Form::Int;
+      v.number = Nearest32(sqlite3_column_int64(st, 1));
+    } else if (type == SQLITE_TEXT) {
+      v.form = Form::Text;
+      v.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
+    }
+    values[std::move(key)] = std::move(v);
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
 }
 
 SettingsStore::~SettingsStore() {
-  stmts_.reset();
-  sqlite3_close(db_);
+  if (depth_ > 0) {
+    depth_ = 1;
+    Commit();
+  }
+  CloseFile();
 }
 
-void SettingsStore::Prepare() {
-  sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &stmts_->get, nullptr);
-  sqlite3_prepare_v2(db_,
-                     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                     -1, &stmts_->put, nullptr);
+void SettingsStore::CloseFile() {
+  sqlite3_finalize(put_);
+  put_ = nullptr;
+  sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory(Log* log) {
-  sqlite3* db = nullptr;
-  sqlite3_open(":memory:", &db);
-  Setup(db, false);
-  return std::unique_ptr<SettingsStore>(new SettingsStore(db, log));
+  return std::unique_ptr<SettingsStore>(new SettingsStore(log));
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file, Log* log) {
-  auto fallback = [&](const std::string& problem) {
-    if (log) log->Error(problem);
-    auto store = InMemory(log);
-    store->degraded_ = true;
-    store->problem_ = problem;
-    store->file_ = file;
-    return store;
-  };
-
-  std::error_code ec;
-  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-  if (ec)
-    return fallback("Settings folder " + file.parent_path().string() +
-                    " cannot be made; progress is kept in memory only");
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file, Log* log,
+                                                       const char* vfs) {
+  auto store = std::unique_ptr<SettingsStore>(new SettingsStore(log));
+  store->file_ = file;
+  const std::string unreadable =
+      "Your saved progress cannot be opened right now; what you play now will not be kept.";
 
   // The error-code forms keep a folder we may not look into from throwing out of the start-up.
-  bool existed = fs::exists(file, ec);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK && (!existed || Healthy(db)) && Setup(db, true)) {
-    auto store = std::unique_ptr<SettingsStore>(new SettingsStore(db, log));
-    store->file_ = file;
+  std::error_code ec;
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    store->GiveUpFile("Settings folder " + file.parent_path().string() + " cannot be made" + kKept,
+                      unreadable);
     return store;
   }
-  int code = db ? sqlite3_errcode(db) : rc;
+  bool existed = fs::exists(file, ec);
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+  if (code == SQLITE_OK) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (existed) code = Check(db);
+    // The values are read before anything is written, so a file that can be read but not
+    // written still gives the game its progress.
+    if (code == SQLITE_OK) code = Load(db, store->values_);
+    if (code == SQLITE_OK) code = Setup(db);
+    if (code == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, &store->put_, nullptr) != SQLITE_OK)
+      code = sqlite3_extended_errcode(db);
+    if (code == SQLITE_OK) {
+      store->db_ = db;
+      return store;
+    }
+  }
+  std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  sqlite3_finalize(store->put_);
+  store->put_ = nullptr;
   sqlite3_close(db);
 
-  // A file we may not open is left alone; any other failure of an existing file means its
-  // content is not a healthy store.
-  bool damaged = existed && code != SQLITE_CANTOPEN && code != SQLITE_PERM &&
-                 code != SQLITE_READONLY && code != SQLITE_BUSY && code != SQLITE_LOCKED;
-  if (damaged) {
+  if (existed && Corruption(code)) {
+    // Only what SQLite itself finds damaged is moved aside; what was read of it is not used.
+    store->values_.clear();
     fs::path aside = MoveAside(file);
+    const std::string notice =
+        "Your saved progress was damaged and has been set aside; what you play now will not be "
+        "kept.";
     if (!aside.empty())
-      return fallback("Settings file " + file.string() + " is damaged; moved to " + aside.string() +
-                      "; progress is kept in memory only");
+      store->GiveUpFile(
+          "Settings file " + file.string() + " is damaged; moved to " + aside.string() + kKept,
+          notice);
+    else
+      store->GiveUpFile(
+          "Settings file " + file.string() + " is damaged and cannot be moved aside" + kKept,
+          notice);
+    return store;
   }
-  return fallback("Settings file " + file.string() + " cannot be opened (" + sqlite3_errstr(code) +
-                  "); progress is kept in memory only");
-}
-
-const SettingsStore::Cached& SettingsStore::Read(std::string_view key) const {
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  sqlite3_stmt* st = stmts_->get;
-  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  Cached value;
-  if (sqlite3_step(st) == SQLITE_ROW) {
-    value.found = true;
-    value.type = sqlite3_column_type(st, 0);
-    if (value.type == SQLITE_INTEGER) value.number = sqlite3_column_int64(st, 0);
-    if (value.type == SQLITE_TEXT)
-      value.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
-  }
-  sqlite3_reset(st);
-  return cache_.emplace(std::string(key), std::move(value)).first->second;
-}
-
-void SettingsStore::Remember(std::string_view key, Cached value) {
-  auto it = cache_.find(key);
-  if (it == cache_.end())
-    cache_.emplace(std::string(key), std::move(value));
-  else
-    it->second = std::move(value);
+  store->GiveUpFile("Settings file " + file.string() + " cannot be used (" + why + ")" + kKept,
+                    unreadable);
+  return store;
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key) const {
-  const Cached& c = Read(key);
-  return c.type == SQLITE_INTEGER ? static_cast<std::int32_t>(c.number) : 0;
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.form == Form::Int ? it->second.number : 0;
 }
 
 std::string SettingsStore::GetString(std::string_view key) const {
-  const Cached& c = Read(key);
-  return c.type == SQLITE_TEXT ? c.text : std::string();
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.form == Form::Text ? it->second.text : std::string();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  return Read(key).found;
+  return values_.find(key) != values_.end();
 }
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
-  sqlite3_stmt* st = stmts_->put;
-  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int64(st, 2, value);
-  bool saved = sqlite3_step(st) == SQLITE_DONE;
-  sqlite3_reset(st);
-  // A value that could not be saved is read again from the file, which holds the old one.
-  if (saved) {
-    Remember(key, Cached{true, SQLITE_INTEGER, value, {}});
-  } else {
-    if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
-    Fail(key);
-  }
+  Set(key, Value{Form::Int, value, {}});
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  sqlite3_stmt* st = stmts_->put;
-  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_text(st, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  bool saved = sqlite3_step(st) == SQLITE_DONE;
-  sqlite3_reset(st);
-  if (saved) {
-    Remember(key, Cached{true, SQLITE_TEXT, 0, std::string(value)});
-  } else {
-    if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
-    Fail(key);
+  Set(key, Value{Form::Text, 0, std::string(value)});
+}
+
+void SettingsStore::Set(std::string_view key, Value value) {
+  // The value is kept whatever happens to the file, so the game plays on with it.
+  auto it = values_.find(key);
+  if (it == values_.end())
+    it = values_.emplace(std::string(key), std::move(value)).first;
+  else
+    it->second = std::move(value);
+  if (!db_) return;
+  if (depth_ > 0) {
+    pending_.insert_or_assign(it->first, it->second);
+    return;
   }
+  Values one;
+  one.emplace(it->first, it->second);
+  std::string error;
+  if (!Write(one, error))
+    GiveUpFile("Settings file " + file_.string() + " cannot be written (" + error + ")" + kKept,
+               "Your progress can no longer be saved; it is kept only until you close the game.");
+}
+
+void SettingsStore::Begin() {
+  depth_ += 1;
+}
+
+void SettingsStore::Commit() {
+  if (depth_ == 0) return;
+  if (--depth_ > 0) return;
+  Values values = std::move(pending_);
+  pending_.clear();
+  if (!db_ || values.empty()) return;
+  std::string error;
+  if (!Write(values, error))
+    GiveUpFile("Settings file " + file_.string() + " cannot be written (" + error + ")" + kKept,
+               "Your progress can no longer be saved; it is kept only until you close the game.");
+}
+
+bool SettingsStore::Write(const Values& values, std::string& error) {
+  auto failed = [&] {
+    error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    return false;
+  };
+  if (Exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return failed();
+  for (const auto& [key, v] : values) {
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (v.form == Form::Int)
+      sqlite3_bind_int64(put_, 2, v.number);
+    else
+      sqlite3_bind_text(put_, 2, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(put_);
+    sqlite3_reset(put_);
+    sqlite3_clear_bindings(put_);
+    if (rc != SQLITE_DONE) return failed();
+  }
+  if (Exec(db_, "COMMIT") != SQLITE_OK) return failed();
+  return true;
+}
+
+void SettingsStore::GiveUpFile(const std::string& problem, const std::string& notice) {
+  CloseFile();
+  pending_.clear();
+  degraded_ = true;
+  problem_ = problem;
+  notice_ = notice;
+  if (log_) log_->Error(problem);
+  if (onDegraded_) onDegraded_(*this);
 }
 
 bool SettingsStore::DeleteAll() {
-  bool done =
-      Exec(db_, "BEGIN IMMEDIATE") && Exec(db_, "DELETE FROM settings") && Exec(db_, "COMMIT");
-  if (!done) {
-    Exec(db_, "ROLLBACK");
-    if (log_)
-      log_->Error(std::string("Settings store could not delete its values: ") +
-                  sqlite3_errmsg(db_));
+  if (db_) {
+    bool done = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK &&
+                Exec(db_, "DELETE FROM settings") == SQLITE_OK && Exec(db_, "COMMIT") == SQLITE_OK;
+    if (!done) {
+      std::string error = sqlite3_errmsg(db_);
+      if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+      if (log_) log_->Error("Settings store could not delete its values: " + error);
+      return false;
+    }
   }
-  // Whatever happened, the file is the truth from here on.
-  cache_.clear();
-  return done;
-}
-
-void SettingsStore::Fail(std::string_view key) const {
-  if (log_)
-    log_->Error("Settings store could not save \"" + std::string(key) +
-                "\": " + sqlite3_errmsg(db_));
+  values_.clear();
+  pending_.clear();
+  return true;
 }
 
 }  // namespace plat

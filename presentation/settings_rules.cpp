@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game_options.h"
+#include "model/player_prefs.h"
 #include "platform/random.h"
 
 namespace presentation {
@@ -149,7 +150,8 @@ std::optional<int> AvatarNumber(const std::string& stored) {
 }
 
 std::string ShownAvatar(const std::string& stored) {
-  return AvatarNumber(stored) ? stored : "1";
+  // One rule for every screen that shows the player's avatar.
+  return ::ShownAvatar(stored);
 }
 
 std::string NextAvatar(const std::string& stored) {

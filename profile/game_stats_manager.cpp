@@ -23,15 +23,15 @@ void GameStatsManager::Awake() {
 void GameStatsManager::WinCalculation() {
   auto& s = Stats(GetEngine());
   PlayerPrefs prefs(GetEngine().Store());
-  s.winGeneral += 1;
+  s.winGeneral = CountAfter(s.winGeneral, 1);
   prefs.SetWinCount(s.winGeneral);
-  s.dailyWin += 1;
+  s.dailyWin = CountAfter(s.dailyWin, 1);
   prefs.SetDailyWin(s.dailyWin);
 }
 
 void GameStatsManager::WinStreakCalculation() {
   auto& s = Stats(GetEngine());
-  s.winStreak += 1;
+  s.winStreak = CountAfter(s.winStreak, 1);
   PlayerPrefs(GetEngine().Store()).SetWinStreakCount(s.winStreak);
 }
 
@@ -48,25 +48,25 @@ void GameStatsManager::WinStreakCheck() {
 
 void GameStatsManager::WinRoundCalculation() {
   auto& s = Stats(GetEngine());
-  s.winRound += 1;
+  s.winRound = CountAfter(s.winRound, 1);
   PlayerPrefs(GetEngine().Store()).SetWinRoundCount(s.winRound);
 }
 
 void GameStatsManager::DailyBidWinCalculation(int count) {
   auto& s = Stats(GetEngine());
   PlayerPrefs prefs(GetEngine().Store());
-  s.dailyBidWin += count;
+  s.dailyBidWin = CountAfter(s.dailyBidWin, count);
   prefs.SetDailyBidWin(s.dailyBidWin);
-  s.bidWinCount += count;
+  s.bidWinCount = CountAfter(s.bidWinCount, count);
   prefs.SetBidWinCount(s.bidWinCount);
 }
 
 void GameStatsManager::NilCalculation() {
   auto& s = Stats(GetEngine());
   PlayerPrefs prefs(GetEngine().Store());
-  s.nilCount += 1;
+  s.nilCount = CountAfter(s.nilCount, 1);
   prefs.SetNilCount(s.nilCount);
-  s.dailyNil += 1;
+  s.dailyNil = CountAfter(s.dailyNil, 1);
   prefs.SetDailyNil(s.dailyNil);
 }
 
@@ -79,31 +79,31 @@ void GameStatsManager::TotalScoreCalculation(int score) {
 
 void GameStatsManager::BidCountCalculation() {
   auto& s = Stats(GetEngine());
-  s.bidCount += 1;
+  s.bidCount = CountAfter(s.bidCount, 1);
   PlayerPrefs(GetEngine().Store()).SetBidCount(s.bidCount);
 }
 
 void GameStatsManager::GoalCalculation() {
   auto& s = Stats(GetEngine());
-  s.goalCount += 1;
+  s.goalCount = CountAfter(s.goalCount, 1);
   PlayerPrefs(GetEngine().Store()).SetGoalCount(s.goalCount);
 }
 
 void GameStatsManager::StarCalculation() {
   auto& s = Stats(GetEngine());
-  s.starCount += 1;
+  s.starCount = CountAfter(s.starCount, 1);
   PlayerPrefs(GetEngine().Store()).SetStarCount(s.starCount);
 }
 
 void GameStatsManager::DailyCompleteCalculation() {
   auto& s = Stats(GetEngine());
-  s.dailyComplete += 1;
+  s.dailyComplete = CountAfter(s.dailyComplete, 1);
   PlayerPrefs(GetEngine().Store()).SetDailyComplete(s.dailyComplete);
 }
 
 void GameStatsManager::GameCountCalculation() {
   auto& s = Stats(GetEngine());
-  s.gameCount += 1;
+  s.gameCount = CountAfter(s.gameCount, 1);
   PlayerPrefs(GetEngine().Store()).SetGameCount(s.gameCount);
 }
 
@@ -171,7 +171,8 @@ plat::Task GameStatsManager::PopupContent() {
 
   auto& s = Stats(GetEngine());
   if (playerAvatar)
-    playerAvatar->SetSprite("Images/Avatars/" + PlayerPrefs(GetEngine().Store()).GetPlayerAvatar());
+    playerAvatar->SetSprite("Images/Avatars/" +
+                            ShownAvatar(PlayerPrefs(GetEngine().Store()).GetPlayerAvatar()));
   RateCalculator(winRateTxt, winRate, WinRate(s.winGeneral, s.gameCount));
   RateCalculator(bidRateTxt, bidRate, BidRate(s.winRound, s.bidCount));
   LevelCalculation();
@@ -181,7 +182,7 @@ plat::Task GameStatsManager::PopupContent() {
   put(scoreResult, s.totalScore);
   put(gamePlayed, s.gameCount);
   put(bidGiven, s.bidCount);
-  put(nextLevelTxt, s.previousLevel + 1);
+  put(nextLevelTxt, CountAfter(s.previousLevel, 1));
   put(currentLevelTxt, s.previousLevel);
   put(nilCountTxt, s.nilCount);
   StartSequence(CalculateLastMatches());

@@ -6,13 +6,14 @@
 #include "presentation/result_sounds.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_rules.h"
+#include "profile/stats_rules.h"
 
 namespace profile {
 
 using plat::Wait;
 
 void RaiseLevel(plat::Engine& engine) {
-  int level = Stats(engine).previousLevel + 1;
+  int level = CountAfter(Stats(engine).previousLevel, 1);
   Stats(engine).previousLevel = level;
   Level(engine).previousLevel = level;
   PlayerPrefs(engine.Store()).SetPreviousLevel(level);

@@ -1,17 +1,25 @@
 #include "profile/level_rules.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace profile {
 
-std::int64_t CalculateLevelScore(int chosenScore) {
-  std::int64_t n = chosenScore;
-  return n * (n * 25 + 75);
+std::int64_t CalculateLevelScore(std::int64_t chosenScore) {
+  // In 128 bits the product of any level of 32 bits, or one more, is exact; the smallest value
+  // is -50, so only the top needs a limit.
+  __int128 n = chosenScore;
+  __int128 score = n * (n * 25 + 75);
+  constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(score > kMax ? kMax : score);
 }
 
 LevelProgress ProgressInLevel(int level, std::int64_t totalScore) {
   std::int64_t start = CalculateLevelScore(level);
-  return {level, totalScore - start, CalculateLevelScore(level + 1) - start};
+  // A total score is a 32-bit value and a threshold is at least -50: neither difference can
+  // overflow.
+  return {level, totalScore - start,
+          CalculateLevelScore(static_cast<std::int64_t>(level) + 1) - start};
 }
 
 std::string ProgressText(const LevelProgress& p) {
@@ -27,7 +35,7 @@ StatsLevel LevelCalculation(int previousLevel, std::int64_t totalScore) {
   StatsLevel out;
   out.level = previousLevel;
   out.shown = ProgressInLevel(out.level, totalScore);
-  while (out.shown.progress > out.shown.needed) {
+  while (out.shown.progress > out.shown.needed && out.level < kHighestLevel) {
     ++out.level;
     ++out.levelsGained;
     out.shown = ProgressInLevel(out.level, totalScore);
@@ -39,10 +47,11 @@ StatsLevel LevelCalculation(int previousLevel, std::int64_t totalScore) {
 LevelCheckStep CheckLevelInclusive(int previousLevel, std::int64_t totalScore) {
   LevelCheckStep step;
   step.progress = ProgressInLevel(previousLevel, totalScore);
-  step.nextLevel = previousLevel + 1;
+  step.nextLevel = previousLevel < kHighestLevel ? previousLevel + 1 : kHighestLevel;
   // Compared in integers: equal progress and need is a full bar whatever the rounding of the
   // ratio, which only sets how far the bar fills.
-  step.levelUp = step.progress.needed > 0 && step.progress.progress >= step.progress.needed;
+  step.levelUp = step.progress.needed > 0 && step.progress.progress >= step.progress.needed &&
+                 previousLevel < kHighestLevel;
   step.barFill = step.levelUp ? 1.0f : BarFill(step.progress);
   return step;
 }

@@ -9,9 +9,13 @@
 
 namespace profile {
 
+// The highest level a player can hold: the largest 32-bit value.
+inline constexpr int kHighestLevel = 2147483647;
+
 // The total score at which a level begins: n x (n x 25 + 75), so 0, 100, 250, 450, 700, ...
-// Wide, because the thresholds of very high levels pass the range of a 32-bit integer.
-std::int64_t CalculateLevelScore(int chosenScore);
+// Wide, because the thresholds of very high levels pass the range of a 32-bit integer; for the
+// highest stored levels, beyond any reachable score, it stops at the largest 64-bit value.
+std::int64_t CalculateLevelScore(std::int64_t chosenScore);
 
 // Where a total score stands within a level.
 struct LevelProgress {

@@ -17,5 +17,5 @@ void PlayerProfileManager::SetPlayerDetails() {
   PlayerPrefs prefs(GetEngine().Store());
   Wide& fields = Fields();
   fields.playerName = prefs.GetPlayerName();
-  fields.playerAvatar = prefs.GetPlayerAvatar();
+  fields.playerAvatar = ShownAvatar(prefs.GetPlayerAvatar());
 }

@@ -1,5 +1,6 @@
 #include "profile/stats_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -85,6 +86,14 @@ int TotalScoreAfter(int totalScore, int score) {
   std::int64_t sum = static_cast<std::int64_t>(totalScore) + score;
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   return static_cast<int>(sum > kMax ? kMax : sum);
+}
+
+int CountAfter(int count, long long add) {
+  constexpr long long kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr long long kMin = std::numeric_limits<std::int32_t>::min();
+  // Both parts lie within 64 bits by far, so the sum cannot overflow before it is clamped.
+  add = std::clamp(add, kMin - kMax, kMax - kMin);
+  return static_cast<int>(std::clamp(static_cast<long long>(count) + add, kMin, kMax));
 }
 
 bool GameWasAbandoned(std::string_view lastGame) {

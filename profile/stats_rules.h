@@ -45,6 +45,9 @@ bool RoundMade(int bid, int tricks);
 // The total score after a round's or a reward's score: only a score above 0 is added, and the
 // total stops at the largest 32-bit value rather than wrapping round.
 int TotalScoreAfter(int totalScore, int score);
+// A counter after adding to it: it stops at the largest (or smallest) 32-bit value rather than
+// wrapping round, whatever value the store held.
+int CountAfter(int count, long long add);
 // True when the previous game was left before it ended ("Last Game" still reads "started").
 bool GameWasAbandoned(std::string_view lastGame);
 

@@ -2,6 +2,7 @@
 
 #include "model/player_prefs.h"
 #include "platform/instance.h"
+#include "platform/store.h"
 #include "presentation/popup_motion.h"
 #include "profile/game_stats_manager.h"
 #include "progress/badge_manager.h"
@@ -115,6 +116,8 @@ void GoalsManager::ClaimGoal(int slot) {
   // Only an unclaimed goal that has reached its target pays: a second press in the same frame,
   // or a press on a row that is not ready, finds nothing to claim.
   if (!IsClaimable(goalState[slot], Counts())) return;
+  // The claimed mark, the reward, the star and the goal count are one event in the store.
+  plat::StoreTransaction event(GetEngine().Store());
   goalState[slot][2] = '1';
   AddGoalList();
   if (auto* button = view.goal[slot].claimButton) button->SetInteractable(false);

@@ -87,6 +87,9 @@ void TurnEndManager::DeckEndPopupContent() {
   auto& engine = GetEngine();
   // What was earned after midnight counts for the new day.
   if (goals) goals->CheckNewGoals();
+  // The statistics of the round's end, and of the game's when it ends here, are one event: they
+  // reach the store together when this step ends, or not at all.
+  plat::StoreTransaction event(engine.Store());
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.

@@ -136,7 +136,7 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   for (auto* card : hand)
     card->SetParent(playerContainer[0], true);
   float angle = Angle0To360(playerContainer[0]->LocalRotation());
-  std::string back = "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
+  std::string back = "Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back";
   int n = std::min<int>(chosenCount, static_cast<int>(hand.size()));
   // A hand in two lines is dealt straight into its two rows.
   std::vector<CardPlace> rows;
@@ -164,7 +164,7 @@ plat::Task AlignmentManager::FlipTheCard() {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
   PlayerPrefs prefs(engine.Store());
-  std::string style = prefs.GetCardStyle();
+  std::string style = ShownCardStyle(prefs.GetCardStyle());
   std::vector<plat::Element*> hand = Hands(engine).playerACards;
   for (auto* card : hand) {
     if (card->IsDestroyed()) continue;

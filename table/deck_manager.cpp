@@ -8,6 +8,7 @@
 #include "presentation/in_game_player_info.h"
 #include "presentation/theme_manager.h"
 #include "profile/game_stats_manager.h"
+#include "profile/stats_rules.h"
 #include "progress/goals_manager.h"
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
@@ -72,7 +73,16 @@ plat::Task DeckManager::NewGameDealer() {
   trick.gameState = model::GameState::New;
   settings.gameMode = model::GameModeFromText(prefs.GetGameType());
   settings.chosenScore = prefs.GetGameLenght();
-  if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine)) stats->WinStreakCheck();
+  {
+    // The unfinished-game check and the game count are one event of the statistics: they reach
+    // the store together or not at all.
+    plat::StoreTransaction event(engine.Store());
+    if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine))
+      stats->WinStreakCheck();
+    auto& stats = profile::Stats(engine);
+    stats.gameCount = profile::CountAfter(stats.gameCount, 1);
+    prefs.SetGameCount(stats.gameCount);
+  }
   Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
   if (auto* theme = plat::FindInstance<presentation::ThemeManager>(engine)) theme->PickRoomTheme();
   if (auto* info = plat::FindInstance<presentation::InGamePlayerInfo>(engine))
@@ -88,9 +98,6 @@ plat::Task DeckManager::NewGameDealer() {
   gameLogic_->ClearAllTurnList();
   trick.endTurnCount = 0;
   PickingStartingPlayer();
-  auto& stats = profile::Stats(engine);
-  stats.gameCount += 1;
-  prefs.SetGameCount(stats.gameCount);
   co_await Wait{0.5};
 
   plat::InstanceOf<DealManager>(engine).DealDeck();
@@ -212,8 +219,8 @@ void DeckManager::DealPlayersCards() {
   auto& engine = GetEngine();
   auto& h = Hands(engine);
   PlayerPrefs prefs(engine.Store());
-  std::string style = prefs.GetCardStyle();
-  std::string back = "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
+  std::string style = ShownCardStyle(prefs.GetCardStyle());
+  std::string back = "Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back";
   plat::Vec2 origin = self ? self->Position() : plat::Vec2{};
   auto make = [&](const std::string& name) {
     plat::Element* e = cards->Clone(cardHolder);

@@ -87,7 +87,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   int index = engine.Rng().Range(0, static_cast<int>(chosenList.size()));
   plat::Element* element = chosenList[index];
   element->SetName(cardName);
-  element->SetSprite("Images/Cards/" + prefs.GetCardStyle() + "/" + cardName);
+  element->SetSprite("Images/Cards/" + ShownCardStyle(prefs.GetCardStyle()) + "/" + cardName);
 
   CardColorChange(element);
   SetSuit(cardName);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +208,21 @@ const Damage kDamages[] = {
        WriteHealthyStore(file);
        fs::resize_file(file, 60);
      }},
+    {"OnePageZeroed",
+     [](const fs::path& file) {
+       WriteHealthyStore(file);
+       std::string bytes = ReadAll(file);
+       for (std::size_t i = 2 * 4096; i < 3 * 4096 && i < bytes.size(); ++i)
+         bytes[i] = 0;
+       WriteAll(file, bytes);
+     }},
+    {"HeaderMagicChanged",
+     [](const fs::path& file) {
+       WriteHealthyStore(file);
+       std::string bytes = ReadAll(file);
+       bytes[0] = 'X';
+       WriteAll(file, bytes);
+     }},
     {"PagesOverwritten",
      [](const fs::path& file) {
        WriteHealthyStore(file);
@@ -288,6 +304,54 @@ TEST(SettingsStoreFile, AFileThatIsAFolderIsLeftAlone) {
   EXPECT_TRUE(fs::is_directory(file / "inside")) << "a folder is not a damaged store";
   store->SetInt("Game Count", 2);
   EXPECT_EQ(store->GetInt("Game Count"), 2);
+}
+
+// A log file of the last writes that is garbage is not the store's content: SQLite checks each
+// of its frames and ignores what does not check out, so the store opens with what it holds.
+TEST(SettingsStoreFile, AGarbageWriteAheadLogLosesNothingCommitted) {
+  TempFolder folder;
+  const fs::path file = folder / "settings.db";
+  {
+    auto store = SettingsStore::OpenFile(file, nullptr);
+    store->SetInt("Game Count", 5);
+  }
+  std::mt19937 rng(11);
+  std::string bytes(40000, '\0');
+  for (char& c : bytes)
+    c = static_cast<char>(rng());
+  WriteAll(fs::path(file.string() + "-wal"), bytes);
+  QuietLog log;
+  auto store = SettingsStore::OpenFile(file, &log);
+  EXPECT_FALSE(store->Degraded()) << store->Problem();
+  EXPECT_EQ(store->GetInt("Game Count"), 5);
+  store->SetInt("Game Count", 6);
+  store.reset();
+  EXPECT_EQ(SettingsStore::OpenFile(file, &log)->GetInt("Game Count"), 6);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+// A database of another program under the store's name is left as it is.
+TEST(SettingsStoreFile, ADatabaseOfAnotherLayoutIsLeftAlone) {
+  TempFolder folder;
+  const fs::path file = folder / "settings.db";
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE settings(name TEXT, setting INTEGER)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+  }
+  const std::string before = ReadAll(file);
+  QuietLog log;
+  {
+    auto store = SettingsStore::OpenFile(file, &log);
+    EXPECT_TRUE(store->Degraded());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].find("damaged"), std::string::npos) << log.Lines()[0];
+    store->SetInt("Game Count", 1);
+    EXPECT_EQ(store->GetInt("Game Count"), 1);
+  }
+  EXPECT_EQ(ReadAll(file), before);
 }
 
 TEST(SettingsStoreMemory, IsNotDegraded) {

@@ -137,6 +137,35 @@ TEST(SecondStart, CountsStartsAcrossProgramRuns) {
   EXPECT_EQ(PlayerProfileManager::Fields(*engine).playerName, "You");
 }
 
+// A start count below 0 is a start that has happened: no later start is a first start, so the
+// player's name and settings are never reset.
+TEST(SecondStart, ANegativeStartCountIsNeverAFirstStart) {
+  for (int stored : {-1, -2, -5, -2147483647 - 1}) {
+    auto store = SettingsStore::InMemory(nullptr);
+    store->SetInt("App Session", stored);
+    store->SetString("Player Name", "Robin");
+    store->SetString("Card Style", "Classic");
+    auto engine = MakeEngine(std::move(store), Order::PrefsFirst);
+    for (int start = 0; start < 8; ++start) {
+      engine->LoadScene("Game");
+      engine->Frame();
+      PlayerPrefs prefs(engine->Store());
+      EXPECT_GT(prefs.GetAppSession(), 0) << stored << ", start " << start;
+      EXPECT_EQ(prefs.GetPlayerName(), "Robin") << stored << ", start " << start;
+      EXPECT_EQ(prefs.GetCardStyle(), "Classic") << stored << ", start " << start;
+    }
+  }
+}
+
+TEST(SecondStart, TheStartCountStopsAtTheLargestValue) {
+  auto store = SettingsStore::InMemory(nullptr);
+  store->SetInt("App Session", 2147483647);
+  auto engine = MakeEngine(std::move(store), Order::PrefsFirst);
+  engine->LoadScene("Game");
+  engine->Frame();
+  EXPECT_EQ(PlayerPrefs(engine->Store()).GetAppSession(), 2147483647);
+}
+
 TEST(SettingsReset, KeepsNameAvatarAndCountersAfterAStart) {
   auto engine = MakeEngine(nullptr, Order::PrefsFirst);
   engine->LoadScene("Game");
