@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
   config.resizeWidth = o.resizeWidth;
   config.resizeHeight = o.resizeHeight;
   config.resizeAt = o.resizeAt;
+  config.frameStats = o.frameStats;
   config.assets =
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
   // A screenshot leaves the player's own settings alone unless a folder is named.

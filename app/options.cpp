@@ -49,10 +49,11 @@ const char* UsageText() {
          "  --assets DIR            folder of the drawn art\n"
          "  --screenshot FILE       write the frame at --at SECONDS of play as PNG\n"
          "  --at SECONDS            moment of the screenshot\n"
-         "  --autoplay              the program plays seat A before the screenshot\n"
+         "  --autoplay              the program plays seat A, in a window or before a screenshot\n"
          "  --autoplay-stop N|win|lose  stop self-play at that round end\n"
          "  --press PATH@SECONDS    press a button before the screenshot\n"
          "  --show advert|rating    put up a house advert or the rating dialog for the screenshot\n"
+         "  --frame-stats FILE      in a window: one line of costs per drawn frame\n"
          "  --help                  print this text\n"
          "\n"
          "headless:\n"
@@ -61,6 +62,8 @@ const char* UsageText() {
          "  --difficulty relax|competative\n"
          "  --events FILE           one JSON object per line for each event of play\n"
          "  --ads house|none        the house adverts, or no advert network (default none)\n"
+         "  --start-time YYYY-MM-DDTHH:MM  the device's local time at the start\n"
+         "  --claim                 claim every ready goal and badge at each round end\n"
          "  --no-skip               run every frame\n";
 }
 
@@ -112,13 +115,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
         name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
-        name == "--scene" || name == "--resize" || name == "--show") {
+        name == "--scene" || name == "--resize" || name == "--show" || name == "--frame-stats") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
     }
     if (name == "--data-dir") {
       o.dataDir = v;
+    } else if (name == "--frame-stats") {
+      o.frameStats = v;
     } else if (name == "--screenshot") {
       o.screenshot = v;
     } else if (name == "--assets") {
@@ -165,10 +170,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.presses.push_back(press);
     }
   }
-  if (o.screenshot.empty() && (o.autoplay || !o.presses.empty()))
-    return {std::nullopt, "options --autoplay and --press need --screenshot"};
+  if (o.screenshot.empty() && !o.presses.empty())
+    return {std::nullopt, "option --press needs --screenshot"};
   if (o.screenshot.empty() && !o.show.empty())
     return {std::nullopt, "option --show needs --screenshot"};
+  if (!o.screenshot.empty() && !o.frameStats.empty())
+    return {std::nullopt, "option --frame-stats needs a window, not --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
   if (o.resizeWidth > 0 && o.screenshot.empty())
     return {std::nullopt, "option --resize needs --screenshot"};

@@ -25,8 +25,8 @@ struct Options {
   std::string assets;  // empty: the folder the build drew the art into
   bool headless = false;
   bool help = false;  // print the usage and do nothing else
-  // The program plays by itself before a screenshot: seat A as the headless runner plays it,
-  // and the buttons of the round end's popups.
+  // The program plays by itself, in a window or before a screenshot: seat A as the headless
+  // runner plays it, and the buttons of the round end's popups.
   bool autoplay = false;
   // Where self-play stops, leaving the end-of-round popup open: after that many round ends, or
   // at the first game ended with "win" or "lose"; empty: it never stops.
@@ -40,6 +40,7 @@ struct Options {
   // What a screenshot's run puts up once the table is there: "advert" (a house advert) or
   // "rating" (the rating dialog); empty: nothing.
   std::string show;
+  std::string frameStats;  // in a window: the file of per-frame costs; empty: none
 };
 
 // The outcome of reading the command line: the options, or a one-line error naming the option.

@@ -213,6 +213,10 @@ void Element::SetLocalRotation(float degrees) {
 }
 
 void Element::SetLocalScale(Vec2 s) {
+  // An axis shrunk to nothing remembers whether it was mirrored, so that it grows back the same
+  // way round.
+  if (s.x == 0) s.x = std::copysign(0.0f, localScale_.x);
+  if (s.y == 0) s.y = std::copysign(0.0f, localScale_.y);
   localScale_ = s;
   MarkDirty();
 }

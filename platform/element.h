@@ -103,7 +103,8 @@ class Element {
   void ForEach(const std::function<void(Element&)>& fn);
 
   // Local transform. Rotation is in degrees about the screen axis, counter-clockwise; negative
-  // scale mirrors. The size is the element's rectangle, centred on its position.
+  // scale mirrors, and an axis scaled to zero keeps its mirror (a negative zero) for the scale it
+  // next grows to. The size is the element's rectangle, centred on its position.
   Vec2 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec2 p);
   float LocalRotation() const { return localRotation_; }

@@ -47,6 +47,12 @@ enum class TweenProperty {
   Value,          // a plain number handed to a callback each frame
 };
 
+// What a scale tween does with an axis that is mirrored (scaled by a negative number, or by a
+// zero that was reached from one) when it is sent to a positive scale: it keeps the mirror and
+// grows or shrinks the mirrored picture, or it replaces the mirror, turning the picture over on
+// its way. A negative end value is always taken as it is.
+enum class Mirroring { Keep, Replace };
+
 // How an endless or repeated tween starts each new cycle.
 enum class LoopType { Restart, Yoyo, Incremental };
 
@@ -172,10 +178,10 @@ class TweenManager {
   TweenRef MoveLocal(Element* e, Vec2 local, float duration);
   TweenRef Rotate(Element* e, float worldDegrees, float duration);
   TweenRef RotateLocal(Element* e, float degrees, float duration);
-  TweenRef Scale(Element* e, float scale, float duration);
-  TweenRef Scale(Element* e, Vec2 scale, float duration);
-  TweenRef ScaleX(Element* e, float scale, float duration);
-  TweenRef ScaleY(Element* e, float scale, float duration);
+  TweenRef Scale(Element* e, float scale, float duration, Mirroring m = Mirroring::Keep);
+  TweenRef Scale(Element* e, Vec2 scale, float duration, Mirroring m = Mirroring::Keep);
+  TweenRef ScaleX(Element* e, float scale, float duration, Mirroring m = Mirroring::Keep);
+  TweenRef ScaleY(Element* e, float scale, float duration, Mirroring m = Mirroring::Keep);
   TweenRef Color(Element* e, plat::Color color, float duration);
   TweenRef Fade(Element* e, float alpha, float duration);
   TweenRef Fill(Element* e, float fill, float duration);

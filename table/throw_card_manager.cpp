@@ -105,7 +105,8 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   tweens.Move(element, target->Position(), 0.3f);
   tweens.Rotate(element, 0, 0.3f);
   auto seq = tweens.MakeSequence();
-  seq->Append(tweens.Scale(element, 1.0f, 0.15f));
+  // A card of a mirrored fan turns over on its way and lands the right way up.
+  seq->Append(tweens.Scale(element, 1.0f, 0.15f, plat::Mirroring::Replace));
   seq->Append(tweens.Scale(element, seat == 2 ? 0.5f : 0.55f, 0.15f));
 
   plat::InstanceOf<AlignmentManager>(engine).AlignOpponentContainer();

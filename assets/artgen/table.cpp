@@ -3,17 +3,23 @@
 #include "writers.h"
 
 #include <cmath>
-#include <future>
-#include <vector>
 
 namespace art {
 
 namespace {
 
+// The table is laid out on a 1920x1080 screen; its picture is drawn at a fraction of that and
+// stretched when drawn. The cloth has no sharp detail, so a quarter of the pixels look the same
+// through the renderer's filtering, and the file is a fraction of the size.
+constexpr int kLayoutWidth = 1920, kLayoutHeight = 1080;
+constexpr double kPictureScale = 0.5;
+
 // Draws a felt table: a lit centre, a faint printed suit pattern, a table line and a vignette.
 void DrawTable(Canvas& canvas, Color base, uint32_t seed) {
   cairo_t* cr = canvas.cr();
-  const double w = canvas.width(), h = canvas.height();
+  cairo_save(cr);
+  cairo_scale(cr, kPictureScale, kPictureScale);
+  const double w = kLayoutWidth, h = kLayoutHeight;
   const double cx = w / 2, cy = h / 2;
 
   cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy * 0.9, 0, cx, cy, w * 0.65);
@@ -65,6 +71,7 @@ void DrawTable(Canvas& canvas, Color base, uint32_t seed) {
   cairo_set_source(cr, vignette);
   cairo_paint(cr);
   cairo_pattern_destroy(vignette);
+  cairo_restore(cr);
 
   AddNoise(canvas, 0.035, seed);
 }
@@ -72,31 +79,11 @@ void DrawTable(Canvas& canvas, Color base, uint32_t seed) {
 }  // namespace
 
 int WriteTables(const std::string& root) {
-  struct Table {
-    const char* name;
-    Color base;
-  };
-  // The four table colours of the theme; "Felt" is a light cloth for tinting at run time.
-  const Table tables[] = {{"Green", Rgb(21, 115, 14)},
-                          {"Blue", Rgb(29, 89, 157)},
-                          {"Red", Rgb(151, 40, 58)},
-                          {"Black", Rgb(50, 54, 68)},
-                          {"Felt", Rgb(236, 236, 236)}};
-  // The large noisy images take the longest to encode, so each gets its own thread.
-  std::vector<std::future<bool>> jobs;
-  uint32_t seed = 101;
-  for (const Table& t : tables) {
-    jobs.push_back(std::async(std::launch::async, [&root, t, seed] {
-      Canvas canvas(1920, 1080);
-      DrawTable(canvas, t.base, seed);
-      return canvas.Save(root, std::string("Images/Table/") + t.name);
-    }));
-    ++seed;
-  }
-  int written = 0;
-  for (auto& job : jobs)
-    written += job.get();
-  return written;
+  // One light cloth, tinted by the table colour when drawn.
+  Canvas canvas(static_cast<int>(kLayoutWidth * kPictureScale),
+                static_cast<int>(kLayoutHeight * kPictureScale));
+  DrawTable(canvas, Rgb(236, 236, 236), 105);
+  return canvas.Save(root, "Images/Table/Felt") ? 1 : 0;
 }
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,17 +29,20 @@ using SteadyClock = std::chrono::steady_clock;
 // Starts and stops the SDL libraries used in both modes.
 struct Libraries {
   bool ok = false;
-  explicit Libraries(Uint32 sdlFlags) {
+  Libraries() = default;
+  explicit Libraries(Uint32 sdlFlags) { Start(sdlFlags); }
+  bool Start(Uint32 sdlFlags) {
     if (SDL_Init(sdlFlags) != 0) {
       std::fprintf(stderr, "spades: cannot start SDL: %s\n", SDL_GetError());
-      return;
+      return false;
     }
     if (TTF_Init() != 0) {
       std::fprintf(stderr, "spades: cannot start SDL_ttf: %s\n", TTF_GetError());
-      return;
+      return false;
     }
     IMG_Init(IMG_INIT_PNG);
     ok = true;
+    return true;
   }
   ~Libraries() {
     IMG_Quit();
@@ -69,21 +73,87 @@ std::vector<std::pair<std::string, std::filesystem::path>> VisibleImageFiles(Eng
   return files;
 }
 
-// Decodes picture files; runs on a worker thread and touches nothing but the files.
-std::vector<DecodedImage> DecodeImages(
-    std::vector<std::pair<std::string, std::filesystem::path>> files) {
-  std::vector<DecodedImage> images;
-  for (auto& [path, file] : files) {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) continue;
-    // Converted here to the renderers' usual texture format, so the upload is a plain copy.
-    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
-      SDL_FreeSurface(s);
-      s = c;
-    }
-    images.push_back({path, s});
+// Decodes a picture file; runs on a worker thread and touches nothing but the file.
+std::optional<DecodedImage> DecodeImage(std::string path, std::filesystem::path file) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) return std::nullopt;
+  // Converted here to the renderers' usual texture format, so the upload is a plain copy.
+  if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    SDL_FreeSurface(s);
+    s = c;
   }
-  return images;
+  return DecodedImage{std::move(path), s};
+}
+
+// Decodes the pictures of the first frame, each on a thread of its own: the first frame waits
+// for the slowest one rather than for all of them in turn.
+std::vector<std::future<std::optional<DecodedImage>>> DecodeImages(
+    std::vector<std::pair<std::string, std::filesystem::path>> files) {
+  std::vector<std::future<std::optional<DecodedImage>>> jobs;
+  for (auto& [path, file] : files)
+    jobs.push_back(std::async(std::launch::async, DecodeImage, path, file));
+  return jobs;
+}
+
+// Whether the machine has a graphics device that a driver can draw with. On Linux a GPU shows
+// itself as a DRM node; without one, OpenGL can only be Mesa's software rasteriser.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// Whether an OpenGL renderer draws through a software rasteriser after all.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  std::string name = info.name;
+  if (name.find("opengl") == std::string::npos) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  if (!text) return false;
+  std::string gl = reinterpret_cast<const char*>(text);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// The renderer of the window: the GPU's, or SDL's own software renderer where OpenGL could only
+// be emulated on the processor: that one draws the same frames for less time, fewer threads
+// and a third of the memory. A renderer named in SDL_RENDER_DRIVER is taken as asked.
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+  // The window's pixels are then shared with the display directly: without this SDL would
+  // first open a hidden OpenGL window to ask its vendor, which loads the whole software
+  // rasteriser just to learn that it is one.
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, Log& log) {
+  bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && !HasGraphicsDevice()) {
+    log.Info("no graphics device: drawing with the software renderer");
+    return SoftwareRenderer(window);
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer && !chosen && DrawsInSoftware(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    log.Info("OpenGL draws in software here: drawing with the software renderer");
+    return SoftwareRenderer(window);
+  }
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  return renderer;
 }
 
 EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
@@ -99,13 +169,12 @@ EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
 int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  Libraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  if (!libraries.ok) return 1;
+  Libraries libraries;
   auto audio = std::make_unique<SdlAudio>();
   SdlAudio* sound = audio.get();
-  // The engine and the first scene are made before the window, so the pictures of the first
-  // frame can be decoded while the window and its drawing context are being set up. The canvas
-  // takes the window's shape, which the output pixels share.
+  // The engine and the first scene are made before SDL starts its video, so the pictures of the
+  // first frame are decoded while the display is being connected and the window set up. None of
+  // it needs SDL's video. The canvas takes the window's shape, which the output pixels share.
   EngineConfig engineConfig = MakeConfig(
       config,
       CanvasView{static_cast<float>(config.width), static_cast<float>(config.height)}.CanvasSize());
@@ -114,18 +183,22 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   Engine engine(std::move(engineConfig));
   sound->Attach(&engine.Assets());
   if (config.setup) config.setup(engine);
-  std::future<std::vector<DecodedImage>> firstImages =
-      std::async(std::launch::async, DecodeImages, VisibleImageFiles(engine));
+  IMG_Init(IMG_INIT_PNG);
+  auto firstImages = DecodeImages(VisibleImageFiles(engine));
+  if (!libraries.Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
+    for (auto& job : firstImages)
+      if (std::optional<DecodedImage> image = job.get()) SDL_FreeSurface(image->surface);
+    return 1;
+  }
 
   SDL_Window* window = SDL_CreateWindow(
       "Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   SDL_Renderer* renderer = nullptr;
-  if (window) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  }
-  std::vector<DecodedImage> decoded = firstImages.get();
+  if (window) renderer = CreateRenderer(window, engine.Log());
+  std::vector<DecodedImage> decoded;
+  for (auto& job : firstImages)
+    if (std::optional<DecodedImage> image = job.get()) decoded.push_back(std::move(*image));
   int status = 0;
   if (!renderer) {
     std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
@@ -133,7 +206,10 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
       SDL_FreeSurface(d.surface);
     status = 1;
   } else {
-    WindowLoop loop(window, renderer, engine, started);
+    WindowLoop loop(window, renderer, engine, started, sound);
+    loop.SetAfterFrame(config.afterFrame);
+    if (!config.frameStats.empty() && !loop.WriteFrameStats(config.frameStats))
+      std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
     for (DecodedImage& d : decoded)
       loop.Drawer().Adopt(d.path, d.surface);
     loop.Run();

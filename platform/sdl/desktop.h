@@ -17,13 +17,15 @@ struct DesktopConfig {
   std::filesystem::path assets;
   // Called once the engine exists: opens the store, registers the scenes, loads the first one.
   std::function<void(Engine&)> setup;
-  // Called after every frame of a screenshot's run, when set: the program can play by itself.
+  // Called after every frame, when set: the program can play by itself.
   std::function<void(Engine&)> afterFrame;
   // A screenshot's screen changes to this size (pixels) at this moment of its run, as a window
   // resized or a phone turned would; the picture is drawn at the new size. 0: it keeps its size.
   int resizeWidth = 0;
   int resizeHeight = 0;
   double resizeAt = 0;
+  // In a window: where to write one line per drawn frame with its costs; empty: nowhere.
+  std::filesystem::path frameStats;
 };
 
 // Runs the game in a resizable window on the real clock until the window is closed. The first

@@ -31,9 +31,14 @@ Color Multiply(Color a, Color b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+    : renderer_(renderer), resources_(resources) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    copies_ = std::make_unique<CopyCache>(renderer);
+}
 
 Renderer::~Renderer() {
+  copies_.reset();
   for (auto& [path, texture] : images_)
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [key, text] : texts_)
@@ -52,11 +57,77 @@ CanvasView Renderer::View() const {
 void Renderer::DrawFrame(Engine& engine) {
   ++drawCount_;
   CanvasView view = View();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  ops_.clear();
   if (Scene* scene = engine.CurrentScene()) DrawElement(*scene->Root(), view);
   DrawElement(*engine.PersistentRoot(), view);
+  SDL_Rect full{0, 0, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight)};
+  bool whole = !partial_ || redrawAll_ || view.pixelWidth != lastView_.pixelWidth ||
+               view.pixelHeight != lastView_.pixelHeight;
+  SDL_Rect area = whole ? full : AreaToDraw(view);
+  // Most of the screen changed: one clear costs less than finding what to draw.
+  if (!whole &&
+      static_cast<long long>(area.w) * area.h * 10 > static_cast<long long>(full.w) * full.h * 6) {
+    whole = true;
+    area = full;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (whole) {
+    SDL_RenderClear(renderer_);
+    for (const DrawOp& op : ops_)
+      Issue(op, view);
+  } else if (area.w > 0) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    for (const DrawOp& op : ops_)
+      if (Overlap(op.box, area)) Issue(op, view);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  // The kept copies of what stayed on screen without being drawn again are still in use.
+  if (!whole && copies_) {
+    for (const DrawOp& op : ops_) {
+      Placement p;
+      if (op.keep && !Overlap(op.box, area) && Place(op, view, p))
+        copies_->Holds(op.texture, p.src, p.dst, p.angle, p.flip, p.colour);
+    }
+  }
+  lastArea_ = area;
+  lastView_ = view;
+  redrawAll_ = false;
+  std::swap(ops_, lastOps_);
   EvictStaleTexts();
+  if (copies_) copies_->EndFrame();
+}
+
+SDL_Rect Renderer::AreaToDraw(const CanvasView& view) {
+  SDL_Rect area = Damage(lastOps_, ops_);
+  if (area.w <= 0) return area;
+  // A drawing that the area cuts, and that would not give the same pixels when cut, is drawn
+  // whole: the area grows to hold it, which may bring in others.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const DrawOp& op : ops_) {
+      if (!Overlap(op.box, area) || Inside(op.box, area) || CutsCleanly(op, view)) continue;
+      area = Union(area, op.box);
+      grew = true;
+    }
+  }
+  SDL_Rect full{0, 0, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight)};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&area, &full, &cut)) return {0, 0, 0, 0};
+  return cut;
+}
+
+bool Renderer::CutsCleanly(const DrawOp& op, const CanvasView& view) {
+  if (!op.texture) return true;  // plain rectangles fill whole pixels
+  Placement p;
+  if (!Place(op, view, p)) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
+  // Copied pixel for pixel, upright: from a picture at its own size, or from a kept copy.
+  if (p.angle == 0 && p.dst.w == static_cast<float>(p.src.w) && p.dst.h == static_cast<float>(th))
+    return true;
+  return op.keep && copies_ && copies_->Holds(op.texture, p.src, p.dst, p.angle, p.flip, p.colour);
 }
 
 void Renderer::DrawElement(const Element& e, const CanvasView& view) {
@@ -87,7 +158,9 @@ void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView
       color = {1, 1, 1, color.a};
     }
   }
-  DrawQuad(texture, 0, fill, x0, x1, -size.y / 2, size.y / 2, world, view, color);
+  // Pictures of files live as long as the renderer, so their drawn copies may be kept.
+  Record(texture, 0, 0, fill, x0, x1, -size.y / 2, size.y / 2, world, view, color,
+         texture != placeholder_);
 }
 
 void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView& view) {
@@ -108,62 +181,125 @@ void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView&
   float x0 = part.align == TextAlign::Left    ? -half
              : part.align == TextAlign::Right ? half - w
                                               : -w / 2;
-  DrawQuad(text->texture, 0, 1, x0, x0 + w, -h / 2, h / 2, world, view, part.color);
+  Record(text->texture, std::hash<std::string>()(part.text), 0, 1, x0, x0 + w, -h / 2, h / 2, world,
+         view, part.color, false);
 }
 
-void Renderer::DrawQuad(SDL_Texture* texture, float u0, float u1, float x0, float x1, float y0,
-                        float y1, const Affine& world, const CanvasView& view, Color color) {
-  SDL_Color c = ToSdl(color);
+void Renderer::Record(SDL_Texture* texture, std::size_t content, float u0, float u1, float x0,
+                      float x1, float y0, float y1, const Affine& world, const CanvasView& view,
+                      Color color, bool keep) {
   float k = view.PixelsPerUnit();
   float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
   if (sx * (x1 - x0) * k < 0.01f || sy * (y1 - y0) * k < 0.01f) return;
+  DrawOp op{texture, content, u0, u1, x0, x1, y0, y1, world, color, keep, {0, 0, 0, 0}};
+  // Every pixel the drawing may touch, with a margin for filtering and the rounding of turns.
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
+    Vec2 p = view.ToPixels(world.Apply(corner));
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  constexpr int kMargin = 3;
+  int left = static_cast<int>(std::floor(minX)) - kMargin;
+  int top = static_cast<int>(std::floor(minY)) - kMargin;
+  op.box = {left, top, static_cast<int>(std::ceil(maxX)) + kMargin - left,
+            static_cast<int>(std::ceil(maxY)) + kMargin - top};
+  ops_.push_back(op);
+}
+
+bool Renderer::Place(const DrawOp& op, const CanvasView& view, Placement& out) const {
+  const Affine& world = op.world;
+  float k = view.PixelsPerUnit();
+  float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
   bool orthogonal = std::abs(world.a * world.c + world.b * world.d) <= 1e-4f * sx * sy;
-  if (texture && orthogonal) {
+  if (!op.texture || !orthogonal) return false;
+  float det = world.a * world.d - world.b * world.c;
+  out.angle = -std::atan2(world.b, world.a) * 180.0 / M_PI;
+  Vec2 centre = view.ToPixels(world.Apply({(op.x0 + op.x1) / 2, (op.y0 + op.y1) / 2}));
+  float w = (op.x1 - op.x0) * sx * k, h = (op.y1 - op.y0) * sy * k;
+  out.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+  int tw = 0, th = 0;
+  SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
+  out.src = {static_cast<int>(std::lround(op.u0 * tw)), 0,
+             std::max(1, static_cast<int>(std::lround((op.u1 - op.u0) * tw))), th};
+  out.colour = ToSdl(op.color);
+  // An opaque picture drawn upright and unfaded covers what is under it: copying is enough,
+  // and for a full-screen table it is the bulk of a frame's drawing.
+  bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+  out.cover = upright && out.colour.a == 255 && opaque_.contains(op.texture);
+  out.flip = det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  return true;
+}
+
+void Renderer::Issue(const DrawOp& op, const CanvasView& view) {
+  Placement p;
+  if (Place(op, view, p)) {
     // Rotation and mirroring without skew: the renderer's own copy filters best, on the
     // software renderer as well.
-    float det = world.a * world.d - world.b * world.c;
-    double angle = -std::atan2(world.b, world.a) * 180.0 / M_PI;
-    Vec2 centre = view.ToPixels(world.Apply({(x0 + x1) / 2, (y0 + y1) / 2}));
-    float w = (x1 - x0) * sx * k, h = (y1 - y0) * sy * k;
-    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), 0,
-                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), th};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (op.keep && copies_ &&
+        copies_->Draw(op.texture, p.src, p.dst, p.angle, p.flip, p.colour, p.cover))
+      return;
+    SDL_SetTextureColorMod(op.texture, p.colour.r, p.colour.g, p.colour.b);
+    SDL_SetTextureAlphaMod(op.texture, p.colour.a);
+    SDL_SetTextureBlendMode(op.texture, p.cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, op.texture, &p.src, &p.dst, p.angle, nullptr, p.flip);
     return;
   }
   // Plain rectangles and skewed pictures go through triangles.
-  const Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-  const float us[4] = {u0, u1, u1, u0};
+  SDL_Color c = ToSdl(op.color);
+  const Vec2 corners[4] = {{op.x0, op.y1}, {op.x1, op.y1}, {op.x1, op.y0}, {op.x0, op.y0}};
+  const float us[4] = {op.u0, op.u1, op.u1, op.u0};
   const float vs[4] = {0, 0, 1, 1};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
-    Vec2 p = view.ToPixels(world.Apply(corners[i]));
+    Vec2 p = view.ToPixels(op.world.Apply(corners[i]));
     vertices[i] = {{p.x, p.y}, c, {us[i], vs[i]}};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (!texture)
+  if (!op.texture)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   else {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(op.texture, 255);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  SDL_RenderGeometry(renderer_, op.texture, vertices, 4, indices, 6);
 }
 
 void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
   if (!images_.contains(path)) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      images_.emplace(path, texture);
-    }
+    if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
   }
   SDL_FreeSurface(surface);
+}
+
+namespace {
+
+// Whether a picture has no see-through pixel at all.
+bool Opaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w && opaque; ++x)
+      opaque = (row[x] >> 24) == 0xff;
+  }
+  SDL_FreeSurface(argb);
+  return opaque;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::MakeImageTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (Opaque(surface)) opaque_.insert(texture);
+  return texture;
 }
 
 SDL_Texture* Renderer::ImageTexture(const std::string& path) {
@@ -173,8 +309,10 @@ SDL_Texture* Renderer::ImageTexture(const std::string& path) {
   // Resources logs a missing picture once; the placeholder shows it on screen.
   std::filesystem::path file = resources_.ImageFile(path);
   if (!file.empty()) {
-    texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+      texture = MakeImageTexture(s);
+      SDL_FreeSurface(s);
+    }
   }
   images_.emplace(path, texture);
   return texture;
@@ -208,16 +346,35 @@ TTF_Font* Renderer::Font(bool bold, int pixelSize) {
   if (!fonts_[i] && !fontFailed_[i]) {
     std::filesystem::path file = resources_.FontFile(bold);
     fonts_[i] = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    fontSize_[i] = pixelSize;
     if (!fonts_[i]) {
       fontFailed_[i] = true;
       SDL_Log("spades: no font for texts (%s)", file.empty() ? "not found" : TTF_GetError());
     }
   }
-  if (fonts_[i]) TTF_SetFontSize(fonts_[i], pixelSize);
+  if (fonts_[i] && fontSize_[i] != pixelSize) {
+    TTF_SetFontSize(fonts_[i], pixelSize);
+    fontSize_[i] = pixelSize;
+  }
   return fonts_[i];
 }
 
+std::size_t Renderer::TextKeyHash::operator()(const TextKey& k) const {
+  std::size_t h = std::hash<std::string_view>()(k.text);
+  for (int v : {k.pixelSize, k.wrapPixels, k.style})
+    h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
 const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize, int wrapPixels) {
+  // Found by what the element asks for: a text drawn again costs one lookup, without measuring.
+  TextKey key{part.text, pixelSize, wrapPixels,
+              (part.bold ? 1 : 0) | (static_cast<int>(part.align) << 1)};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = drawCount_;
+    return &it->second;
+  }
   TTF_Font* font = Font(part.bold, pixelSize);
   if (!font) return nullptr;
   // Lines wrap only when the text is wider than its element, so a short text never moves when
@@ -226,13 +383,6 @@ const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize,
   TTF_SizeUTF8(font, part.text.c_str(), &natural, &height);
   bool multiline = part.text.find('\n') != std::string::npos;
   int wrap = (natural > wrapPixels || multiline) ? wrapPixels : 0;
-  std::string key = std::to_string(pixelSize) + (part.bold ? "b" : "r") + std::to_string(wrap) +
-                    "|" + std::to_string(static_cast<int>(part.align)) + "|" + part.text;
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsed = drawCount_;
-    return &it->second;
-  }
   // Glyphs are rendered white and tinted when drawn, so colour and fade tweens reuse them.
   TTF_SetFontWrappedAlign(font, part.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : part.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -250,7 +400,8 @@ const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize,
   SDL_FreeSurface(s);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  return &texts_.emplace(std::move(key), t).first->second;
+  StoredTextKey stored{part.text, key.pixelSize, key.wrapPixels, key.style};
+  return &texts_.emplace(std::move(stored), t).first->second;
 }
 
 void Renderer::EvictStaleTexts() {

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_loop.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,6 +17,13 @@ namespace {
 // long, so an animation does not jump to its end.
 constexpr double kMaxFrameStep = 0.25;
 
+// The processor time of the whole process, every thread, in seconds.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double SecondsBetween(std::chrono::steady_clock::time_point a,
                       std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
@@ -23,13 +32,32 @@ double SecondsBetween(std::chrono::steady_clock::time_point a,
 }  // namespace
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine,
-                       SteadyClock::time_point started)
+                       SteadyClock::time_point started, SdlAudio* audio)
     : window_(window),
       engine_(engine),
+      audio_(audio),
       renderer_(sdlRenderer, engine.Assets()),
       sdlRenderer_(sdlRenderer),
       started_(started) {
+  // A window drawn in software keeps its pixels from one frame to the next, so only what
+  // changed is drawn again; a graphics card redraws the whole frame for less.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    renderer_.SetPartialRedraw(true);
   ConnectTextInput(engine_);
+}
+
+WindowLoop::~WindowLoop() {
+  if (stats_) std::fclose(stats_);
+}
+
+bool WindowLoop::WriteFrameStats(const std::filesystem::path& file) {
+  if (stats_) std::fclose(stats_);
+  stats_ = std::fopen(file.c_str(), "w");
+  if (!stats_) return false;
+  std::fputs("# game_ms present_ms process_cpu_ms at_s\n", stats_);
+  statsCpu_ = ProcessSeconds();
+  return true;
 }
 
 void WindowLoop::Run() {
@@ -49,7 +77,9 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
   double dt = SecondsBetween(lastFrame_, now);
   if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
   engine_.Frame(dt);
+  if (afterFrame_) afterFrame_(engine_);
   lastFrame_ = now;
+  if (stats_) frameGame_ += SecondsBetween(now, SteadyClock::now());
   // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
   nextFrame_ = std::max(nextFrame_ + FramePeriod(), now);
   if (engine_.Dirty()) Draw();
@@ -57,8 +87,20 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
 
 void WindowLoop::Draw() {
   engine_.ClearDirty();
+  SteadyClock::time_point drawStart = SteadyClock::now();
   renderer_.DrawFrame(engine_);
+  SteadyClock::time_point presentStart = SteadyClock::now();
   SDL_RenderPresent(sdlRenderer_);
+  if (stats_) {
+    double cpu = ProcessSeconds();
+    double game = frameGame_ + SecondsBetween(drawStart, presentStart);
+    SteadyClock::time_point end = SteadyClock::now();
+    std::fprintf(stats_, "%.3f %.3f %.3f %.3f\n", game * 1000,
+                 SecondsBetween(presentStart, end) * 1000, (cpu - statsCpu_) * 1000,
+                 SecondsBetween(started_, end));
+    statsCpu_ = cpu;
+    frameGame_ = 0;
+  }
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
@@ -115,6 +157,7 @@ void WindowLoop::WaitForWork() {
 void WindowLoop::CatchUp() {
   SteadyClock::time_point now = SteadyClock::now();
   engine_.Frame(SecondsBetween(lastFrame_, now));
+  if (afterFrame_) afterFrame_(engine_);
   lastFrame_ = now;
   nextFrame_ = now + FramePeriod();
 }
@@ -128,8 +171,10 @@ void WindowLoop::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESIZED)
         Resize();
-      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        renderer_.RedrawAll();
         engine_.MarkDirty();
+      }
       WakeNow();
       break;
     // A tap is a press and a release on the same element, as buttons of a UI expect. Touches
@@ -148,6 +193,7 @@ void WindowLoop::Handle(const SDL_Event& e) {
       break;
     }
     default:
+      if (audio_) audio_->Handle(e);
       if (HandleTextEvent(engine_, e)) WakeNow();
       break;
   }
@@ -171,6 +217,7 @@ void WindowLoop::Press(Vec2 windowPoint, bool down) {
 }
 
 void WindowLoop::Resize() {
+  renderer_.RedrawAll();
   engine_.SetScreenSize(renderer_.View().CanvasSize());
   engine_.MarkDirty();
 }

@@ -107,10 +107,9 @@ TEST(AssetFiles, CardBacksExistAtCardSize) {
   }
 }
 
-TEST(AssetFiles, TableColoursAndLaunchScreenExist) {
-  for (const char* colour : {"Green", "Blue", "Red", "Black"}) {
-    ExpectPng(std::string("Images/Table/") + colour, 1920, 1080);
-  }
+TEST(AssetFiles, TheTableFeltAndLaunchScreenExist) {
+  // One light cloth, tinted by the table colour and stretched over the screen when drawn.
+  ExpectPng("Images/Table/Felt", 960, 540);
   ExpectPng("Images/Launch/Logo", 800, 640);
   ExpectPng("Images/Launch/LogoCircle", 800, 800);
   ExpectPng("Images/Launch/Background", 1920, 1080);

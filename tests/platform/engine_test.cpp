@@ -206,6 +206,19 @@ TEST_F(EngineTest, ServicesHaveLocalDefaults) {
   EXPECT_EQ(engine.Platform().OpenedUrls().size(), 1u);
 }
 
+// Thousands of games play hundreds of thousands of clips: the record keeps the latest ones only,
+// in order, and still counts them all.
+TEST(AudioTest, TheRecordOfPlayedClipsIsBoundedAndKeepsTheLatest) {
+  Audio audio;
+  const int n = 100000;
+  for (int i = 0; i < n; ++i)
+    audio.PlayOneShot("Clip" + std::to_string(i), 1);
+  EXPECT_EQ(audio.PlayedCount(), static_cast<std::uint64_t>(n));
+  ASSERT_EQ(audio.Played().size(), Audio::kPlayedKept);
+  EXPECT_EQ(audio.Played().back(), "Clip" + std::to_string(n - 1));
+  EXPECT_EQ(audio.Played().front(), "Clip" + std::to_string(n - Audio::kPlayedKept));
+}
+
 TEST(ResourcesTest, MissingFilesAreLoggedOnceAndFontsComeFromDejaVu) {
   auto dir = std::filesystem::temp_directory_path() / "spades_resources_test";
   std::filesystem::create_directories(dir / "Images" / "Cards");

@@ -303,6 +303,52 @@ TEST_F(TweenTest, KillingASequenceKillsItsItems) {
   EXPECT_EQ(box->LocalScale().x, x);
 }
 
+// A mirrored picture popped in from nothing, as a won game's right-hand trumpet is: it bounces
+// through 1.2 and settles at 1 still facing the other way, at every frame.
+TEST_F(TweenTest, ScaleTweensFromZeroKeepTheMirrorOfTheElement) {
+  box->SetLocalScale(Vec2{-1, 1});
+  box->SetLocalScale(0);
+  auto s = tw().MakeSequence();
+  s->Append(tw().Scale(box, 1.2f, 0.2f));
+  s->Append(tw().Scale(box, 1.0f, 0.2f));
+  for (int frame = 0; frame < 30; ++frame) {
+    engine.Frame(1.0 / 60);
+    ASSERT_LE(box->LocalScale().x, 0) << "frame " << frame;
+    ASSERT_GE(box->LocalScale().y, 0) << "frame " << frame;
+  }
+  EXPECT_EQ(box->LocalScale(), (Vec2{-1, 1}));
+}
+
+struct MirrorCase {
+  const char* what;
+  Vec2 start;
+  int axes;  // 0 both, 1 horizontal only, 2 vertical only
+  Vec2 to;
+  Mirroring mirroring;
+  Vec2 expected;
+};
+
+TEST_F(TweenTest, ScaleTweensKeepOrReplaceAMirrorAsAsked) {
+  const MirrorCase cases[] = {
+      {"mirrored x grows", {-1, 1}, 0, {2, 2}, Mirroring::Keep, {-2, 2}},
+      {"mirrored y shrinks", {1, -1}, 0, {0.5f, 0.5f}, Mirroring::Keep, {0.5f, -0.5f}},
+      {"a negative end is taken as it is", {1, 1}, 0, {-1, 1}, Mirroring::Keep, {-1, 1}},
+      {"a negative end on a mirror", {-1, 1}, 0, {-3, 1}, Mirroring::Keep, {-3, 1}},
+      {"replaced: the picture turns over", {1, -1}, 0, {1, 1}, Mirroring::Replace, {1, 1}},
+      {"horizontal tween of a mirror", {-1, 1}, 1, {0.5f, 0}, Mirroring::Keep, {-0.5f, 1}},
+      {"vertical tween of a mirror", {1, -1}, 2, {0, 3}, Mirroring::Keep, {1, -3}},
+      {"horizontal tween leaves y's mirror", {1, -1}, 1, {2, 0}, Mirroring::Keep, {2, -1}},
+  };
+  for (const MirrorCase& c : cases) {
+    box->SetLocalScale(c.start);
+    if (c.axes == 0) tw().Scale(box, c.to, 0.3f, c.mirroring);
+    if (c.axes == 1) tw().ScaleX(box, c.to.x, 0.3f, c.mirroring);
+    if (c.axes == 2) tw().ScaleY(box, c.to.y, 0.3f, c.mirroring);
+    engine.Advance(0.5);
+    EXPECT_EQ(box->LocalScale(), c.expected) << c.what;
+  }
+}
+
 TEST_F(TweenTest, TweenOfAnAlreadyDestroyedElementNeverRuns) {
   box->Destroy();
   auto t = tw().Scale(box, 2, 1);

@@ -1,0 +1,162 @@
+#include "platform/sdl/copy_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat::sdl {
+
+namespace {
+
+// Copies not drawn for this many frames are dropped.
+constexpr std::uint64_t kKeepFrames = 60;
+// The pixels all copies may take together (a little over three full-HD screens).
+constexpr long long kMaxPixels = 8'000'000;
+
+}  // namespace
+
+std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<const void*>()(k.texture);
+  for (int v : {k.srcX, k.srcW, k.width, k.height, k.angle, k.flip, k.fracX, k.fracY})
+    h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+CopyCache::~CopyCache() {
+  for (auto& [key, copy] : copies_)
+    SDL_DestroyTexture(copy.texture);
+}
+
+bool CopyCache::Locate(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                       double angle, SDL_RendererFlip flip, SDL_Color colour, Placed& out) const {
+  // A picture copied at its own size and upright costs no more than its kept copy would.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  int angle100 = static_cast<int>(std::lround(angle * 100));
+  int w16 = static_cast<int>(std::lround(dst.w * 16));
+  int h16 = static_cast<int>(std::lround(dst.h * 16));
+  if (angle100 == 0 && w16 == src.w * 16 && h16 == th * 16) return false;
+  // The bounding box of the turned picture, in whole pixels around the pixel of its centre.
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  float px = std::floor(cx), py = std::floor(cy);
+  double rad = angle * M_PI / 180.0;
+  double c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  int w = static_cast<int>(std::ceil(dst.w * c + dst.h * s)) + 2;
+  int h = static_cast<int>(std::ceil(dst.w * s + dst.h * c)) + 2;
+  SDL_Point corner{static_cast<int>(px) - w / 2, static_cast<int>(py) - h / 2};
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  int x0 = std::max(corner.x, 0), y0 = std::max(corner.y, 0);
+  int x1 = std::min(corner.x + w, outW), y1 = std::min(corner.y + h, outH);
+  out.offscreen = x1 <= x0 || y1 <= y0;
+  // A turned picture is kept whole and cut when its copy is drawn: SDL places a turned picture
+  // that the screen's edge cuts up to a pixel off from an uncut one, so the copy is the uncut
+  // one. An upright picture (a backdrop larger than the screen) is kept as the screen cuts it.
+  if (angle100 != 0) {
+    x0 = corner.x;
+    y0 = corner.y;
+    x1 = corner.x + w;
+    y1 = corner.y + h;
+  }
+  out.key =
+      Key{texture,
+          src.x,
+          src.w,
+          w16,
+          h16,
+          angle100,
+          static_cast<int>(flip),
+          static_cast<int>((cx - px) * 4),
+          static_cast<int>((cy - py) * 4),
+          static_cast<std::uint32_t>(colour.a) << 24 | static_cast<std::uint32_t>(colour.r) << 16 |
+              static_cast<std::uint32_t>(colour.g) << 8 | colour.b,
+          x0 - corner.x,
+          y0 - corner.y,
+          x1 - x0,
+          y1 - y0};
+  out.x = x0;
+  out.y = y0;
+  out.box = {w, h};
+  return true;
+}
+
+bool CopyCache::Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                      SDL_RendererFlip flip, SDL_Color colour) {
+  Placed placed;
+  if (!Locate(texture, src, dst, angle, flip, colour, placed)) return false;
+  if (placed.offscreen) return true;
+  auto it = copies_.find(placed.key);
+  if (it == copies_.end()) return false;
+  it->second.lastUsed = frame_;
+  return true;
+}
+
+bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                     SDL_RendererFlip flip, SDL_Color colour, bool cover) {
+  Placed placed;
+  if (!Locate(texture, src, dst, angle, flip, colour, placed)) return false;
+  // Wholly off the screen: there is nothing to draw.
+  if (placed.offscreen) return true;
+  auto it = copies_.find(placed.key);
+  Copy* copy = it != copies_.end() ? &it->second : nullptr;
+  if (!copy) {
+    bool again = seenBefore_.contains(placed.key);
+    seen_.insert(placed.key);
+    if (!again || pixels_ > kMaxPixels) return false;
+    copy = Make(placed.key, texture, src, dst, angle, flip, colour, placed.box);
+    if (!copy) return false;
+  }
+  copy->lastUsed = frame_;
+  SDL_Rect out{placed.x, placed.y, copy->width, copy->height};
+  SDL_SetTextureBlendMode(copy->texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, copy->texture, nullptr, &out);
+  return true;
+}
+
+CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
+                                 const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                                 SDL_Color colour, SDL_Point box) {
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, key.clipW, key.clipH);
+  if (!target) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  // The picture is drawn tinted and faded, over nothing and without blending, into the part of
+  // its box that shows; it is blended when the copy is drawn, as the turned picture would be.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  SDL_FRect inside{static_cast<float>(box.x / 2 - key.clipX) + (cx - std::floor(cx)) - dst.w / 2,
+                   static_cast<float>(box.y / 2 - key.clipY) + (cy - std::floor(cy)) - dst.h / 2,
+                   dst.w, dst.h};
+  SDL_RenderCopyExF(renderer_, texture, &src, &inside, angle, nullptr, flip);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  pixels_ += static_cast<long long>(key.clipW) * key.clipH;
+  Copy& copy = copies_[key];
+  copy = {target, key.clipW, key.clipH, frame_};
+  return &copy;
+}
+
+void CopyCache::EndFrame() {
+  std::swap(seen_, seenBefore_);
+  seen_.clear();
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      pixels_ -= static_cast<long long>(it->second.width) * it->second.height;
+      SDL_DestroyTexture(it->second.texture);
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace plat::sdl {
+
+// Keeps pictures as they were last drawn scaled or turned, for a renderer that draws on the
+// processor: there, stretching or turning a picture costs a pass over every pixel on every
+// frame, while copying a kept result is a plain blend. A drawing asked for on two frames in a
+// row (the cards of a hand at rest, the table) is kept from the second on; one that changes on
+// every frame (a card in flight) is drawn directly and never kept.
+class CopyCache {
+ public:
+  explicit CopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~CopyCache();
+  CopyCache(const CopyCache&) = delete;
+  CopyCache& operator=(const CopyCache&) = delete;
+
+  // Draws the part src of a picture into dst, turned by angle degrees and flipped, tinted by
+  // colour, as SDL_RenderCopyExF would; cover draws it without blending (an opaque picture
+  // drawn upright). Returns false, drawing nothing, when the caller must draw it itself. The
+  // picture must live as long as the cache.
+  bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+            SDL_RendererFlip flip, SDL_Color colour, bool cover);
+  // Whether Draw would copy this drawing from a kept copy (or draw nothing, as it is off the
+  // screen); a kept copy counts as used this frame.
+  bool Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+             SDL_RendererFlip flip, SDL_Color colour);
+  // Ends a frame: copies not drawn for a while are dropped.
+  void EndFrame();
+  std::size_t Size() const { return copies_.size(); }
+
+ private:
+  struct Key {
+    SDL_Texture* texture;
+    int srcX, srcW;
+    int width, height;  // in sixteenths of a pixel
+    int angle;          // in hundredths of a degree
+    int flip;
+    int fracX, fracY;    // the place within a pixel, in quarters
+    std::uint32_t tint;  // the colour and opacity, which the copy holds
+    // The part of the turned picture's bounding box that is on the screen, from its corner.
+    int clipX, clipY, clipW, clipH;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+
+  // Where a drawing's copy goes; false for a picture drawn upright at its own size.
+  struct Placed {
+    Key key;
+    int x = 0, y = 0;        // where the copy is drawn
+    bool offscreen = false;  // nothing of it shows
+    SDL_Point box{0, 0};     // the size of the turned picture's bounding box
+  };
+  bool Locate(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+              SDL_RendererFlip flip, SDL_Color colour, Placed& out) const;
+  Copy* Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+             double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<Key, Copy, KeyHash> copies_;
+  std::unordered_set<Key, KeyHash> seen_, seenBefore_;  // this frame's and the last frame's
+  std::uint64_t frame_ = 0;
+  long long pixels_ = 0;  // of every kept copy
+};
+
+}  // namespace plat::sdl

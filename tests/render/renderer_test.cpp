@@ -1,0 +1,223 @@
+// The renderer of the desktop program, drawing into memory with SDL's software renderer.
+
+#include "platform/sdl/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace plat::sdl {
+namespace {
+
+constexpr int kWidth = 960, kHeight = 540;
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_Init(0);
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    EngineConfig config;
+    config.screenSize = CanvasView{kWidth, kHeight}.CanvasSize();
+    config.assetRoot = SPADES_ASSET_DIR;
+    engine = std::make_unique<Engine>(std::move(config));
+    engine->RegisterScene("T", [](Scene&) {});
+    engine->LoadScene("T");
+    root = engine->CurrentScene()->Root();
+    drawer = std::make_unique<Renderer>(sdl, engine->Assets());
+  }
+  void TearDown() override {
+    drawer.reset();
+    engine.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  Element* Picture(const char* name, const char* sprite, Vec2 at, Vec2 size) {
+    Element* e = root->AddChild(name);
+    e->SetSprite(sprite);
+    e->SetLocalPosition(at);
+    e->SetSize(size);
+    return e;
+  }
+  // A table at rest: a tinted felt stretched over the screen, a fan of turned and mirrored backs,
+  // a faded face, a dimmer larger than the screen and a label.
+  void BuildTable() {
+    Picture("Felt", "Images/Table/Felt", {0, 0}, {1920, 1080})
+        ->SetImageColor(Color::Rgb255(29, 89, 157));
+    for (int i = 0; i < 7; ++i) {
+      Element* back =
+          Picture("Back", "Images/Cards/BackofCards/RedBack", {-300.0f + 70 * i, 200}, {150, 210});
+      back->SetLocalRotation(-15.0f + 5 * i);
+      if (i % 2) back->SetLocalScale(Vec2{1, -1});
+    }
+    Element* face = Picture("Face", "Images/Cards/New/S01", {200, -200}, {150, 210});
+    face->SetImageAlpha(0.6f);
+    face->SetLocalScale(0.55f);
+    // A dimmer larger than any screen, as popups lay over the table.
+    Picture("Dimmer", "Images/Cards/New/S02", {-700, 300}, {4000, 2000})->SetImageAlpha(0.3f);
+    Element* label = root->AddChild("Label");
+    label->SetText("Round 1");
+    label->SetSize({400, 60});
+    label->SetTextSize(40);
+    label->SetLocalPosition({0, -400});
+  }
+  std::vector<Uint32> Draw() {
+    engine->MarkDirty();
+    drawer->DrawFrame(*engine);
+    SDL_RenderPresent(sdl);
+    auto* p = static_cast<const Uint32*>(surface->pixels);
+    return {p, p + surface->h * surface->pitch / 4};
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Engine> engine;
+  Element* root = nullptr;
+  std::unique_ptr<Renderer> drawer;
+};
+
+// Pixels that differ by more than a rounding of blending, and the largest difference.
+struct Difference {
+  long pixels = 0;
+  int largest = 0;
+};
+
+Difference Compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  Difference d;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    int largest = 0;
+    for (int s = 0; s < 32; s += 8) {
+      int delta =
+          std::abs(static_cast<int>((a[i] >> s) & 255) - static_cast<int>((b[i] >> s) & 255));
+      largest = std::max(largest, delta);
+    }
+    d.largest = std::max(d.largest, largest);
+    d.pixels += largest > 8;
+  }
+  return d;
+}
+
+// The second frame of a table at rest comes from the kept copies, and it looks like the first,
+// which was drawn directly: at most a hair at the edges of turned cards.
+TEST_F(RendererTest, AFrameFromKeptCopiesLooksLikeOneDrawnDirectly) {
+  BuildTable();
+  std::vector<Uint32> direct = Draw();
+  EXPECT_EQ(drawer->KeptCopies(), 0u);
+  Draw();
+  std::vector<Uint32> kept = Draw();
+  // Seven backs, the face and the dimmer; the felt is drawn at its own size on this screen.
+  EXPECT_EQ(drawer->KeptCopies(), 9u);
+  Difference d = Compare(direct, kept);
+  EXPECT_LE(d.pixels, 50) << "largest difference " << d.largest;
+  EXPECT_LE(d.largest, 24) << d.pixels << " pixels differ";
+}
+
+// A card that moves and turns on every frame is drawn directly each time: its copies would
+// never be used again.
+TEST_F(RendererTest, APictureThatChangesOnEveryFrameIsNotKept) {
+  Element* card = Picture("Card", "Images/Cards/BackofCards/BlueBack", {0, 0}, {150, 210});
+  for (int frame = 0; frame < 20; ++frame) {
+    card->SetLocalPosition({3.3f * frame, 1.7f * frame});
+    card->SetLocalRotation(2.5f * frame);
+    Draw();
+  }
+  EXPECT_EQ(drawer->KeptCopies(), 0u);
+}
+
+// A fading card at rest is kept at each opacity it rests at, and the copy shows the fade.
+TEST_F(RendererTest, AKeptCopyHoldsTheTintAndOpacityItWasDrawnWith) {
+  Picture("Felt", "Images/Table/Felt", {0, 0}, {1920, 1080});
+  Element* card = Picture("Card", "Images/Cards/New/H12", {0, 0}, {300, 420});
+  card->SetLocalRotation(30);
+  std::vector<std::vector<Uint32>> direct, kept;
+  for (float alpha : {1.0f, 0.5f, 0.2f}) {
+    card->SetImageColor({1, 0.5f, 0.5f, alpha});
+    direct.push_back(Draw());
+    Draw();
+    kept.push_back(Draw());
+  }
+  for (std::size_t i = 0; i < direct.size(); ++i) {
+    Difference d = Compare(direct[i], kept[i]);
+    EXPECT_LE(d.pixels, 50) << "opacity " << i;
+    EXPECT_LE(d.largest, 24) << "opacity " << i;
+    if (i > 0) EXPECT_GT(Compare(kept[i - 1], kept[i]).pixels, 10000) << "opacity " << i;
+  }
+}
+
+// Two renderers draw the same frames, one redrawing only what changed over its last frame, the
+// other every frame whole: after each change they show the same picture, and the first draws
+// over a small part of the screen only.
+TEST_F(RendererTest, APartialRedrawShowsWhatAWholeOneShows) {
+  BuildTable();
+  SDL_Surface* wholeSurface =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
+  auto whole = std::make_unique<Renderer>(wholeSdl, engine->Assets());
+  drawer->SetPartialRedraw(true);
+  auto both = [&] {
+    std::vector<Uint32> partial = Draw();
+    whole->DrawFrame(*engine);
+    SDL_RenderPresent(wholeSdl);
+    auto* p = static_cast<const Uint32*>(wholeSurface->pixels);
+    return Compare(partial, {p, p + wholeSurface->h * wholeSurface->pitch / 4});
+  };
+  for (int i = 0; i < 3; ++i)
+    both();
+  const long screen = static_cast<long>(kWidth) * kHeight;
+  auto area = [&] {
+    SDL_Rect r = drawer->LastDrawnArea();
+    return static_cast<long>(r.w) * r.h;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  Element* back = root->Find("Back");
+  Element* face = root->Find("Face");
+  Element* label = root->Find("Label");
+  // The first changes redraw the whole screen, until the pictures that every change cuts (the
+  // scaled dimmer) have been drawn on two frames running and are kept.
+  for (const char* text : {"Round 1.", "Round 1"}) {
+    label->SetText(text);
+    EXPECT_LE(both().pixels, 50) << text;
+  }
+  const Step steps[] = {
+      {"a back moves and turns",
+       [&] {
+         back->SetLocalPosition(back->LocalPosition() + Vec2{40, -25});
+         back->SetLocalRotation(back->LocalRotation() + 7);
+       }},
+      {"the same back stays", [] {}},
+      {"the face fades", [&] { face->SetImageAlpha(0.3f); }},
+      {"the label changes", [&] { label->SetText("Round 2"); }},
+      {"the face goes", [&] { face->SetActive(false); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Difference d = both();
+    EXPECT_LE(d.pixels, 50) << step.what << ", largest difference " << d.largest;
+    EXPECT_LT(area(), screen / 8) << step.what;
+  }
+  // Nothing changed: nothing is drawn over.
+  both();
+  EXPECT_EQ(area(), 0);
+  whole.reset();
+  SDL_DestroyRenderer(wholeSdl);
+  SDL_FreeSurface(wholeSurface);
+}
+
+}  // namespace
+}  // namespace plat::sdl
