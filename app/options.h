@@ -37,6 +37,9 @@ struct Options {
   int resizeWidth = 0;
   int resizeHeight = 0;
   double resizeAt = 0;
+  // Table effects started before a screenshot, by kind ("bubbles": a reaction at every seat,
+  // "spadesBroken": the spades-broken effect) at a moment of virtual time.
+  std::vector<TimedPress> effects;
   // What a screenshot's run puts up once the table is there: "advert" (a house advert) or
   // "rating" (the rating dialog); empty: nothing.
   std::string show;

@@ -187,7 +187,10 @@ class Engine {
   Scheduler& Sequences() { return scheduler_; }
   // Starts a timed sequence owned by an owner (cancelled with it).
   SequenceId Start(OwnerKey owner, Task task) { return scheduler_.Start(owner, std::move(task)); }
-  Random& Rng() { return random_; }
+  // The random source every draw of the game comes from: the seeded generator, unless a test
+  // has handed the engine a source of given draws (null goes back to the seeded one).
+  Random& Rng() { return *rng_; }
+  void UseRandom(Random* source) { rng_ = source ? source : &random_; }
   // The seed the engine was made with; side streams of randomness (the seats' avatars) derive
   // their own seeds from it so that they never shift the game's draws.
   std::uint64_t Seed() const { return seed_; }
@@ -230,6 +233,7 @@ class Engine {
   plat::Log log_;
   std::uint64_t seed_;
   Random random_;
+  Random* rng_ = &random_;
   DeviceClock clock_;
   Resources resources_;
   std::unique_ptr<SettingsStore> store_;

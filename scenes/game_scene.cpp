@@ -7,11 +7,8 @@
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
-#include "presentation/smile_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/spades_broken_manager.h"
+#include "presentation/table_effects.h"
 #include "presentation/table_settings.h"
-#include "presentation/theme_manager.h"
 #include "profile/game_stats_manager.h"
 #include "profile/player_prefs_manager.h"
 #include "profile/player_profile_manager.h"
@@ -66,6 +63,8 @@ struct TableEdges {
   plat::Element* boxD = nullptr;
   plat::Element* indicatorB = nullptr;
   plat::Element* indicatorD = nullptr;
+  // The reaction bubbles, the emoji button and its picker, placed by the reactions' layout.
+  presentation::SmileElements smiles;
 };
 
 // Puts the table's edge elements in their places for a canvas: 1080 units high (more on a
@@ -95,6 +94,13 @@ void PlaceTableEdges(const TableEdges& t, plat::Vec2 screen) {
 void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 screen) {
   plat::Element* canvas = scene.Root();
   PlaceTableEdges(edges, screen);
+  presentation::SmileLayout smile = presentation::TableSmileLayout(std::max(screen.x, 1440.0f));
+  for (int seat = 0; seat < 4; ++seat)
+    if (plat::Element* bubble = edges.smiles.view.smileContainers[seat])
+      bubble->SetLocalPosition(smile.bubbles[seat]);
+  if (edges.smiles.emojiButton) edges.smiles.emojiButton->SetLocalPosition(smile.emojiButton);
+  if (plat::Element* picker = edges.smiles.pickerButtons[0]; picker && picker->Parent())
+    picker->Parent()->SetLocalPosition(smile.picker);
   LayoutBiddingElements(canvas, std::max(screen.x, 1440.0f));
   if (plat::Element* stats = canvas->Find(results_names::kStatsButton))
     if (plat::Element* board = canvas->Find(bidding_names::kScoreboard))
@@ -196,11 +202,9 @@ void BuildGameScene(plat::Scene& scene) {
   align.playerContainer = {handA, handB, handC, handD};
   scene.AddManager<BotManager>();
 
-  scene.AddManager<presentation::SoundManager>();
-  scene.AddManager<presentation::SpadesBrokenManager>();
-  scene.AddManager<presentation::ThemeManager>().gameBg = bg;
+  presentation::TableEffects effects =
+      presentation::AddTableEffects(scene, canvas, bg, presentation::TableSmileLayout(2 * halfW));
   scene.AddManager<presentation::InGamePlayerInfo>();
-  scene.AddManager<presentation::SmileManager>();
   scene.AddManager<progress::GoalsManager>();
   auto& ads = scene.AddManager<services::AdsManager>();
   deck.ads = &ads;
@@ -213,7 +217,7 @@ void BuildGameScene(plat::Scene& scene) {
   BuildGoalsButton(scene, canvas);
   BuildResultsElements(scene, canvas);
   BuildGoalsSide(scene, canvas);
-  TableEdges edges{bg, {handA, handB, handC, handD}, boxB, boxD, indB, indD};
+  TableEdges edges{bg, {handA, handB, handC, handD}, boxB, boxD, indB, indD, effects.smileElements};
   PlaceTableEdges(edges, screen);
   scene.OnResize([&scene, edges](plat::Vec2 size) { RelayoutTable(scene, edges, size); });
   // The seats' plates, the settings and menu buttons and their popups, above the table.

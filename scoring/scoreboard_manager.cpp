@@ -3,6 +3,7 @@
 #include "model/game_settings.h"
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
+#include "presentation/smile_manager.h"
 #include "presentation/sound_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
@@ -151,8 +152,9 @@ void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
   }
   PulseTotal(totalTxt);
   ShowScore(totalTxt, TeamPreview(s, team, model::Settings(engine).chosenScore));
-  // The made-bid reaction of the bots has no place in the table yet; BidJustMade(s, team) is
-  // the moment it would start.
+  if (BidJustMade(s, team))
+    if (auto* smile = plat::FindInstance<presentation::SmileManager>(engine))
+      smile->StartSequence(smile->ScoreSucceed(chosenPlayer));
 }
 
 void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {

@@ -6,6 +6,8 @@
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
+#include "presentation/smile_manager.h"
+#include "presentation/spades_broken_manager.h"
 #include "presentation/theme_manager.h"
 #include "profile/game_stats_manager.h"
 #include "profile/stats_rules.h"
@@ -85,6 +87,10 @@ plat::Task DeckManager::NewGameDealer() {
   }
   Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
   if (auto* theme = plat::FindInstance<presentation::ThemeManager>(engine)) theme->PickRoomTheme();
+  // Nothing of the game before may run into this one or hold the bots back.
+  if (auto* smile = plat::FindInstance<presentation::SmileManager>(engine)) smile->NewGame();
+  if (auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine))
+    effect->NewGame();
   if (auto* info = plat::FindInstance<presentation::InGamePlayerInfo>(engine))
     info->SetPlayerInformation();
   co_await Wait{0.2};

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -125,8 +126,8 @@ TEST(AssetFiles, MissingResourceIsNotMistakenForAnImage) {
 namespace {
 
 TEST(AssetFiles, SoundClipsArePlainPcmWav) {
-  for (const char* clip : {"ThrowingCard", "CardLanded", "Pop", "ButtonClick", "WinGame",
-                           "Applause", "TaDa", "SpadesBroken", "QuickSmash", "YouLose"}) {
+  for (const char* clip : {"throwingCard", "cardLanded", "popSound", "ButtonClick", "winGame",
+                           "applause", "taDaSound", "spadesBroken", "quickSmash"}) {
     std::vector<unsigned char> bytes = ReadAll(AssetFile(std::string("Sounds/") + clip, ".wav"));
     ASSERT_GT(bytes.size(), 44u) << clip;
     auto le16 = [&](size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
@@ -337,9 +338,8 @@ std::vector<int16_t> ReadSamples(const std::string& clip) {
 }
 
 TEST(AssetFiles, EveryClipTheTablePlaysIsAudibleAndBelowFullScale) {
-  for (const char* clip :
-       {"throwingCard", "cardLanded", "popSound", "applause", "winGame", "taDaSound",
-        "spadesBroken", "quickSmash", "WinGame", "YouLose", "LevelUp"}) {
+  for (const char* clip : {"throwingCard", "cardLanded", "popSound", "applause", "winGame",
+                           "taDaSound", "spadesBroken", "quickSmash"}) {
     std::vector<int16_t> samples = ReadSamples(clip);
     ASSERT_GT(samples.size(), 2000u) << clip << " is missing or too short to hear";
     int peak = 0;
@@ -352,18 +352,16 @@ TEST(AssetFiles, EveryClipTheTablePlaysIsAudibleAndBelowFullScale) {
   }
 }
 
-TEST(AssetFiles, EarlierClipNamesHoldTheSameSound) {
-  // Both names are written while code asks for either; on a file system that ignores case the
-  // two names are one file, which is only harmless when they hold the same sound.
-  const std::pair<const char*, const char*> pairs[] = {
-      {"throwingCard", "ThrowingCard"}, {"cardLanded", "CardLanded"}, {"popSound", "Pop"},
-      {"applause", "Applause"},         {"winGame", "WinGame"},       {"taDaSound", "TaDa"},
-      {"spadesBroken", "SpadesBroken"}, {"quickSmash", "QuickSmash"}};
-  for (const auto& [name, earlier] : pairs) {
-    std::vector<int16_t> a = ReadSamples(name), b = ReadSamples(earlier);
-    ASSERT_FALSE(a.empty()) << name;
-    EXPECT_EQ(a, b) << name << " and " << earlier;
-  }
+TEST(AssetFiles, EachClipIsWrittenUnderOneName) {
+  // Two names for one sound are one file on a file system that ignores case, and two clips
+  // that the code may confuse; the folder holds the table's eight clips and the button click.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetFile("Sounds", "")))
+    names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"ButtonClick", "applause", "cardLanded", "popSound",
+                                             "quickSmash", "spadesBroken", "taDaSound",
+                                             "throwingCard", "winGame"}));
 }
 
 TEST(AssetFiles, TheEightTableClipsAreDifferentSounds) {

@@ -7,29 +7,20 @@
 #include "presentation/general_game_settings.h"
 #include "scenes/game_scene.h"
 #include "table/deck_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
 // The table scene on its very first start: no game has ever been started.
 class HandLayoutFirstStart : public ::testing::Test {
  protected:
-  HandLayoutFirstStart() : engine(Config()) {
-    engine.RegisterScene("Game", [](plat::Scene& scene) { BuildGameScene(scene); });
-    engine.LoadScene("Game");
-    settings = plat::FindInstance<presentation::GeneralGameSettings>(engine);
-  }
-
-  static plat::EngineConfig Config() {
-    plat::EngineConfig config;
-    config.seed = 3;
-    return config;
-  }
-
-  PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
   std::size_t CardsOfSeatA() { return table::Hands(engine).playerACards.size(); }
+  PlayerPrefs Prefs() { return t.Prefs(); }
 
-  plat::Engine engine;
-  presentation::GeneralGameSettings* settings = nullptr;
+  scenes_test::TestTable t{{.seed = 3}};
+  plat::Engine& engine = t.engine;
+  presentation::GeneralGameSettings* settings =
+      plat::FindInstance<presentation::GeneralGameSettings>(engine);
 };
 
 TEST_F(HandLayoutFirstStart, ThePopupOpensInsteadOfTheDeal) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "presentation/in_game_player_info.h"
 #include "scenes/results_scene.h"
 #include "scoring/result_events.h"
@@ -153,8 +157,11 @@ TEST(EndOfRound, AWonGameRecordsEveryStatisticOnce) {
   EXPECT_EQ(t.Prefs().GetWinRoundCount(), 1);
   EXPECT_EQ(t.Prefs().GetBidWinCount(), 1);
   EXPECT_EQ(t.Stats().winGeneral, 1);
-  ASSERT_FALSE(t.engine.Sound().Played().empty());
-  EXPECT_EQ(t.engine.Sound().Played().back(), "WinGame");
+  // Applause and the fanfare, together.
+  const auto& played = t.engine.Sound().Played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(played.end() - 2, played.end()),
+            (std::vector<std::string>{"applause", "winGame"}));
 }
 
 TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
@@ -171,8 +178,11 @@ TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
   EXPECT_EQ(t.Prefs().GetWinCount(), 0);
   EXPECT_EQ(t.Prefs().GetDailyComplete(), 1);
   EXPECT_EQ(t.Prefs().GetLastMatches(), "L");
-  ASSERT_FALSE(t.engine.Sound().Played().empty());
-  EXPECT_EQ(t.engine.Sound().Played().back(), "YouLose");
+  // Applause alone: no clip of its own, and no fanfare.
+  const auto& played = t.engine.Sound().Played();
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back(), "applause");
+  EXPECT_EQ(std::count(played.begin(), played.end(), "winGame"), 0);
 }
 
 TEST(EndOfRound, AFailedNilIsNotAMadeBidAndAHeldNilCountsOnce) {

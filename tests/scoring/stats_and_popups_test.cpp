@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "presentation/new_game_popup.h"
 #include "scenes/results_scene.h"
@@ -161,8 +163,10 @@ TEST(LevelUpPopup, OpensWithItsLevelRevealsItsPiecesAndClosesFromItsButton) {
   EXPECT_TRUE(level.closeButton->Interactable());
   EXPECT_FLOAT_EQ(level.levelCrown->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(level.levelPopup->LocalScale().x, 1.5f);
-  ASSERT_FALSE(t.engine.Sound().Played().empty());
-  EXPECT_EQ(t.engine.Sound().Played().back(), "LevelUp");
+  const auto& played = t.engine.Sound().Played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(played.end() - 2, played.end()),
+            (std::vector<std::string>{"applause", "winGame"}));
   ASSERT_TRUE(t.Find(n::kLevelClose)->Click());
   t.engine.Advance(0.5);
   EXPECT_FALSE(level.levelPopup->ActiveSelf());

@@ -12,18 +12,13 @@
 #include "table/game_logic.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
 // A table whose seat A is played by the program, with the game count set so the first game
 // starts by itself, recording what the observers report.
-struct Table {
-  plat::Engine engine{plat::EngineConfig{.seed = 3,
-                                         .screenSize = {1920, 1080},
-                                         .assetRoot = {},
-                                         .store = nullptr,
-                                         .audio = nullptr,
-                                         .host = nullptr}};
+struct Table : scenes_test::TestTable {
   table::SeatAPlayer player{engine};
   std::vector<int> bidSeats;
   std::vector<double> bidTimes;
@@ -33,8 +28,7 @@ struct Table {
   bool illegalTrick = false;
   bool roundOver = false;
 
-  Table() {
-    PlayerPrefs(engine.Store()).SetGameCount(5);
+  Table() : TestTable({.seed = 3, .gamesPlayed = 5, .load = false}) {
     auto& ev = table::Events(engine);
     ev.onDeal = [this](int, const std::array<std::vector<std::string>, 4>& hands) {
       for (const auto& h : hands)
@@ -60,8 +54,7 @@ struct Table {
         illegalTrick = true;
     };
     ev.onRoundEnd = [this] { roundOver = true; };
-    engine.RegisterScene("Game", BuildGameScene);
-    engine.LoadScene("Game");
+    Load();
   }
 
   void Run(double seconds) {
