@@ -75,8 +75,11 @@ TableSettingsPlaces TablePlaces(plat::Vec2 canvasSize) {
   TableSettingsPlaces p;
   p.menuButton = {halfW - 60, 482};
   p.settingsButton = {halfW - 60, 378};
-  p.plates = {
-      plat::Vec2{handAWidth / 2 + 75, -395}, {-halfW + 80, 262}, {380, 440}, {halfW - 80, 240}};
+  // Seat A's plate keeps clear of the emoji button in the bottom right corner.
+  p.plates = {plat::Vec2{std::min(handAWidth / 2 + 75, halfW - 220), -395},
+              {-halfW + 80, 262},
+              {380, 440},
+              {halfW - 80, 240}};
   return p;
 }
 
