@@ -13,7 +13,8 @@ namespace {
 // Mixed into the engine's seed for the avatars' own stream of draws.
 constexpr std::uint64_t kAvatarStream = 0x5eed'a7a7'0b0b'0036ull;
 
-const char* const kBotNames[] = {"", "West", "North", "East"};
+// Seat B sits on the right of the player, C across, D on the left.
+const char* const kBotNames[] = {"", "East", "North", "West"};
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void InGamePlayerInfo::Awake() {
 
 void InGamePlayerInfo::SetPlayerInformation() {
   auto& profile = PlayerProfileManager::Fields(GetEngine());
-  if (profile.playerAvatar.empty()) profile.playerAvatar = "1";
+  if (profile.playerAvatar.empty()) profile.playerAvatar.push_back('1');
   SetPlayerAvatar();
   PickingBotsAvatarRandom();
   SetTeamColors();

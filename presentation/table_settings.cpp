@@ -77,9 +77,9 @@ TableSettingsPlaces TablePlaces(plat::Vec2 canvasSize) {
   p.settingsButton = {halfW - 60, 378};
   // Seat A's plate keeps clear of the emoji button in the bottom right corner.
   p.plates = {plat::Vec2{std::min(handAWidth / 2 + 75, halfW - 220), -395},
-              {-halfW + 80, 262},
+              {halfW - 80, 240},
               {380, 440},
-              {halfW - 80, 240}};
+              {-halfW + 80, 262}};
   return p;
 }
 

@@ -56,7 +56,8 @@ TableSettings& BuildTableSettings(plat::Scene& scene, plat::Element* canvas,
 TableSettings& AddTableSettings(plat::Scene& scene);
 
 // The places of the table's pieces on a canvas of a size: the two buttons stacked at the top
-// right, the bots' plates beside their hands, seat A's to the right of its fan.
+// right, the bots' plates beside their hands (seat B on the right, D on the left), seat A's to
+// the right of its fan.
 TableSettingsPlaces TablePlaces(plat::Vec2 canvasSize);
 // Moves the pieces to their places for a canvas size (after the screen changed size).
 void PlaceTableSettings(const TableSettings& owner, const PlayerInfoView& plates,

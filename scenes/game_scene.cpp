@@ -79,13 +79,14 @@ void PlaceTableEdges(const TableEdges& t, plat::Vec2 screen) {
   float handAWidth = std::min(1100.0f, 2 * halfW - 500);
   t.hand[0]->SetLocalPosition({0, -halfH + 235});
   t.hand[0]->SetSize({handAWidth, kCardSize.y});
-  t.hand[1]->SetLocalPosition({-halfW + 150, 90});
+  // Seat B sits on the right, seat D on the left.
+  t.hand[1]->SetLocalPosition({halfW - 150, 90});
   t.hand[2]->SetLocalPosition({0, halfH - 110});
-  t.hand[3]->SetLocalPosition({halfW - 150, 90});
-  t.boxB->SetLocalPosition({-halfW + 70, -300});
-  t.boxD->SetLocalPosition({halfW - 70, -300});
-  t.indicatorB->SetLocalPosition({-halfW + 330, 90});
-  t.indicatorD->SetLocalPosition({halfW - 330, 90});
+  t.hand[3]->SetLocalPosition({-halfW + 150, 90});
+  t.boxB->SetLocalPosition({halfW - 70, -300});
+  t.boxD->SetLocalPosition({-halfW + 70, -300});
+  t.indicatorB->SetLocalPosition({halfW - 330, 90});
+  t.indicatorD->SetLocalPosition({-halfW + 330, 90});
 }
 
 // Lays the table out again for a new screen size without touching the game: the cards are
@@ -106,15 +107,15 @@ void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 scree
     if (plat::Element* board = canvas->Find(bidding_names::kScoreboard))
       stats->SetLocalPosition(board->LocalPosition() + plat::Vec2{218, 0});
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
+    // The goals button stands left of the column of buttons at the right edge.
+    if (board->goalsButton)
+      board->goalsButton->SetLocalPosition({std::max(screen.x, 1440.0f) / 2 - 168, 482});
     if (screen.y / screen.x > 0.7f) {
       board->ScaleItemToScreen();
     } else {
-      if (board->statsButton) board->statsButton->SetLocalScale(1);
-      // Back beside the column of buttons at the right edge, where the goals side put it.
-      if (board->goalsButton) {
-        board->goalsButton->SetLocalScale(1);
-        board->goalsButton->SetLocalPosition({std::max(screen.x, 1440.0f) / 2 - 168, 482});
-      }
+      for (plat::Element* button :
+           {board->playButton, board->statsButton, board->settingsButton, board->goalsButton})
+        if (button) button->SetLocalScale(1);
       for (auto* seat : board->playerSeat)
         if (seat) seat->SetLocalScale(1);
     }
@@ -131,9 +132,18 @@ void BuildGameScene(plat::Scene& scene) {
   // A and C to the bottom and top, so the table works from 4:3 (1440 wide) to 21:9 (2520 wide).
   float halfW = std::max(screen.x, 1440.0f) / 2;
   float halfH = 540;
+  // Seats: A at the bottom, C at the top, B on the right and D on the left, so that the turn
+  // path "clock" (A, D, C, B) travels clockwise on screen and "anticlock" the other way.
 
   plat::Element* bg =
       MakeElement(canvas, "Table", {0, 0}, {screen.x, screen.y}, "Images/Table/Felt");
+
+  // The turn indicators lie on the felt, under the hands and the trick: a card thrown, or in
+  // flight, covers its seat's indicator. Seat A's sits beside its landing spot, above the fan.
+  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {-170, -110}, 0);
+  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {halfW - 330, 90}, 90);
+  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
+  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {-halfW + 330, 90}, 270);
 
   // Hands. The bots' containers are turned to their side of the table.
   // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
@@ -141,36 +151,30 @@ void BuildGameScene(plat::Scene& scene) {
   float handAWidth = std::min(1100.0f, 2 * halfW - 500);
   plat::Element* handA =
       MakeElement(canvas, "PlayerA", {0, -halfH + 235}, {handAWidth, kCardSize.y});
-  plat::Element* handB = MakeElement(canvas, "PlayerB", {-halfW + 150, 90}, {600, kCardSize.y});
+  plat::Element* handB = MakeElement(canvas, "PlayerB", {halfW - 150, 90}, {600, kCardSize.y});
   handB->SetLocalRotation(270);
   plat::Element* handC = MakeElement(canvas, "PlayerC", {0, halfH - 110}, {600, kCardSize.y});
-  plat::Element* handD = MakeElement(canvas, "PlayerD", {halfW - 150, 90}, {600, kCardSize.y});
+  plat::Element* handD = MakeElement(canvas, "PlayerD", {-halfW + 150, 90}, {600, kCardSize.y});
   handD->SetLocalRotation(270);
 
   // Where played cards land, and their common parent in the middle of the table.
   plat::Element* mid = MakeElement(canvas, "MidCardLocation", {0, 40}, {10, 10});
   plat::Element* locA = MakeElement(canvas, "PlayerALocation", {0, -70}, {10, 10});
-  plat::Element* locB = MakeElement(canvas, "PlayerBLocation", {-170, 40}, {10, 10});
+  plat::Element* locB = MakeElement(canvas, "PlayerBLocation", {170, 40}, {10, 10});
   plat::Element* locC = MakeElement(canvas, "PlayerCLocation", {0, 160}, {10, 10});
-  plat::Element* locD = MakeElement(canvas, "PlayerDLocation", {170, 40}, {10, 10});
+  plat::Element* locD = MakeElement(canvas, "PlayerDLocation", {-170, 40}, {10, 10});
 
   // Trick boxes: won tricks fly to them, next to each seat.
   plat::Element* boxA =
       MakeElement(canvas, "PlayerABox", {-640, -halfH + 110}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxB =
-      MakeElement(canvas, "PlayerBBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerBBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxC =
       MakeElement(canvas, "PlayerCBox", {520, halfH - 90}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxD =
-      MakeElement(canvas, "PlayerDBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerDBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
   for (auto* box : {boxA, boxB, boxC, boxD})
     box->SetLocalScale(1.1f);
-
-  // Seat A's indicator sits beside its landing spot, above the fan and clear of the trick.
-  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {-170, -110}, 0);
-  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 90}, 270);
-  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
-  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 90}, 90);
 
   // Cards are made from a hidden template at the deck spot and parked under the card holder.
   plat::Element* holder = MakeElement(canvas, "CardHolder", {0, 0}, {10, 10});

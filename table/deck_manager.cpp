@@ -47,8 +47,7 @@ void DeckManager::Start() {
   } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->AlignmentPopup());
   }
-  plat::Vec2 screen = engine.ScreenSize();
-  if (screen.y / screen.x > 0.7f) peers::ScaleItemToScreen(engine);
+  if (engine.ScreenTallerThan(7, 10)) peers::ScaleItemToScreen(engine);
   if (ads) (void)ads->LoadInterstitialAd();
 }
 

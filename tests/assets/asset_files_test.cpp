@@ -154,6 +154,8 @@ struct Picture {
 // Pictures the table scene, its popups, the Lobby and the services load by resource path, with
 // the size their layouts are drawn for.
 const Picture kScenePictures[] = {
+    // The table's play button.
+    {"Images/NewGame/PlayButton", 96, 96},
     // The goals popup, its rows and the badge tiles.
     {"Images/Goals/DarkGold", 220, 260},
     {"Images/Goals/LockedTile", 220, 260},

@@ -69,9 +69,38 @@ TEST_F(HandLayoutFirstStart, TheCardOrderIsStoredAndTheSecondPageShown) {
   }
 }
 
+TEST_F(HandLayoutFirstStart, ADoubleTapOnACardOrderPicksNoCardStyle) {
+  Prefs().SetCardStyle("New");
+  engine.Advance(1);
+  // Both taps land where the first page's button is; the second page's buttons lie under them.
+  for (plat::Element* order : {settings->sortingHigh, settings->sortingLow}) {
+    SCOPED_TRACE(order->Name());
+    const plat::Vec2 at = order->Position();
+    settings->lineContent->SetActive(true);
+    settings->sortingContent->SetActive(false);
+    order->SetInteractable(true);
+    ASSERT_EQ(engine.Tap(at), order);
+    engine.Advance(0.15);
+    engine.Tap(at);
+    for (plat::Element* style : {settings->alignmentOne, settings->alignmentTwo}) {
+      engine.Tap(style->Position());
+      style->Click();
+    }
+    EXPECT_EQ(Prefs().GetCardStyle(), "New");
+    EXPECT_TRUE(settings->alignmentPopup->ActiveSelf());
+    engine.Advance(3);
+    EXPECT_EQ(Prefs().GetGameCount(), 0);
+    EXPECT_EQ(CardsOfSeatA(), 0u);
+    // Once the page has settled its buttons take input.
+    EXPECT_TRUE(settings->alignmentOne->Interactable());
+    EXPECT_TRUE(settings->alignmentTwo->Interactable());
+  }
+}
+
 TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGame) {
   engine.Advance(1);
   ASSERT_TRUE(settings->sortingHigh->Click());
+  engine.Advance(0.35);
   ASSERT_TRUE(settings->alignmentOne->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "Classic");
   EXPECT_EQ(Prefs().GetCardOrder(), 1);
@@ -89,6 +118,7 @@ TEST_F(HandLayoutFirstStart, AModernChoiceKeepsACompetitiveDifficulty) {
   model::Settings(engine).gameDiff = model::Difficulty::Competative;
   engine.Advance(1);
   settings->sortingLow->Click();
+  engine.Advance(0.35);
   ASSERT_TRUE(settings->alignmentTwo->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "New");
   EXPECT_EQ(Prefs().GetCardOrder(), 0);

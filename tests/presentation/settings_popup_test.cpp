@@ -87,7 +87,9 @@ TEST_F(SettingsPopupTest, EveryRowStoresItsNextValueAndShowsIt) {
     Element* row = V().*c.row;
     ASSERT_TRUE(row->Click());
     EXPECT_EQ(c.stored(prefs), c.after);
-    if (c.txt) EXPECT_EQ(Text(row, "Txt"), c.txt);
+    if (c.txt) {
+      EXPECT_EQ(Text(row, "Txt"), c.txt);
+    }
     const std::string& picture = row == V().cardStyle ? row->Sprite() : Sprite(row, "Icon");
     EXPECT_EQ(picture, kIcons + c.icon);
   }

@@ -62,13 +62,13 @@ TEST(TableResize, AResizeInTheMiddleOfATrickKeepsTheGameAndLaysTheTableOutAgain)
   EXPECT_EQ(resized.tricks, plain.tricks);
   EXPECT_DOUBLE_EQ(resized.engine.Now(), plain.engine.Now());
   // The side seats stand at the new edges, and the felt covers the new canvas.
-  EXPECT_FLOAT_EQ(resized.Find("PlayerB")->LocalPosition().x, -720 + 150);
-  EXPECT_FLOAT_EQ(resized.Find("PlayerD")->LocalPosition().x, 720 - 150);
-  EXPECT_FLOAT_EQ(resized.Find("PlayerDBox")->LocalPosition().x, 720 - 70);
-  EXPECT_FLOAT_EQ(resized.Find("PlayerBIndicator")->LocalPosition().x, -720 + 330);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerB")->LocalPosition().x, 720 - 150);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerD")->LocalPosition().x, -720 + 150);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerDBox")->LocalPosition().x, -720 + 70);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerBIndicator")->LocalPosition().x, 720 - 330);
   EXPECT_FLOAT_EQ(resized.Find("PlayerA")->Size().x, 940);
   EXPECT_GE(resized.Find("Table")->Size().x, 1440);
-  EXPECT_FLOAT_EQ(plain.Find("PlayerD")->LocalPosition().x, 960 - 150);
+  EXPECT_FLOAT_EQ(plain.Find("PlayerD")->LocalPosition().x, -960 + 150);
 }
 
 TEST(TableResize, EveryButtonStaysOnAScreenOfEveryShape) {

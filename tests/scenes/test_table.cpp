@@ -17,6 +17,7 @@ plat::EngineConfig Config(const TableSetup& setup) {
   plat::EngineConfig config;
   config.seed = setup.seed;
   config.screenSize = setup.screen;
+  config.screenPixels = setup.pixels;
   return config;
 }
 

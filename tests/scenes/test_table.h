@@ -49,6 +49,8 @@ struct TableSetup {
   TableParts parts = TableParts::Whole;
   std::uint64_t seed = 7;
   plat::Vec2 screen = {1920, 1080};
+  // The screen in whole pixels; zero: the canvas size, rounded.
+  plat::PixelSize pixels = {};
   // Games played before the scene first loads; 0 is the first start, where no game is dealt by
   // itself. More than 0 and the first game starts by itself.
   int gamesPlayed = 0;

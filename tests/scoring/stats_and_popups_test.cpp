@@ -292,6 +292,24 @@ TEST(Scoreboard, OnlyScreensTallerThanSevenTenthsAreRescaled) {
   }
 }
 
+TEST(Scoreboard, AScreenOfExactlySevenTenthsIsNotRescaled) {
+  // The canvas is 1080 high, so its width is the pixel width scaled; the shape is judged on the
+  // screen's whole pixels. Above: one pixel taller than seven tenths.
+  struct Case {
+    int width, height;
+    bool rescaled;
+  } cases[] = {{1100, 770, false}, {1200, 840, false}, {1000, 700, false},
+               {1100, 771, true},  {1024, 768, true},  {1920, 1080, false}};
+  for (Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const float canvasWidth = c.width / (c.height / 1080.0f);
+    ResultsTable t(plat::Vec2{canvasWidth, 1080}, plat::PixelSize{c.width, c.height});
+    t.Board().NewGameScoreboard();
+    t.engine.Advance(0.1);
+    EXPECT_FLOAT_EQ(t.Board().scoreboardContainer->LocalScale().x, c.rescaled ? 0.8f : 1.0f);
+  }
+}
+
 TEST(NewGamePopup, TitleWarningAndCloseButton) {
   ResultsTable t;
   auto& general = plat::InstanceOf<presentation::GeneralGameSettings>(t.engine);
