@@ -107,9 +107,11 @@ void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 scree
     if (plat::Element* board = canvas->Find(bidding_names::kScoreboard))
       stats->SetLocalPosition(board->LocalPosition() + plat::Vec2{218, 0});
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
-    // The goals button stands left of the column of buttons at the right edge.
-    if (board->goalsButton)
-      board->goalsButton->SetLocalPosition({std::max(screen.x, 1440.0f) / 2 - 168, 482});
+    // The goals button stands left of the column of buttons at the right edge, the play button
+    // left of it.
+    float right = std::max(screen.x, 1440.0f) / 2;
+    if (board->goalsButton) board->goalsButton->SetLocalPosition({right - 168, 482});
+    if (board->playButton) board->playButton->SetLocalPosition({right - 278, 482});
     if (screen.y / screen.x > 0.7f) {
       board->ScaleItemToScreen();
     } else {

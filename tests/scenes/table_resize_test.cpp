@@ -99,6 +99,12 @@ TEST(TableResize, BackFrom4To3TheButtonsTakeTheirWideScreenPlacesAgain) {
   ASSERT_NE(stats, nullptr);
   r.engine.SetScreenSize({1920, 1080});
   EXPECT_FLOAT_EQ(goals->LocalPosition().x, 960 - 168);
+  EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 960 - 278);
+  // And at 4:3 again, both stand in from the new edge.
+  r.engine.SetScreenSize({1440, 1080});
+  EXPECT_FLOAT_EQ(goals->LocalPosition().x, 720 - 168);
+  EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 720 - 278);
+  r.engine.SetScreenSize({1920, 1080});
   EXPECT_FLOAT_EQ(goals->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(stats->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(root->Find("MenuButton")->LocalPosition().x, 960 - 60);
