@@ -11,27 +11,11 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/level_rules.h"
+#include "tests/app/event_lines.h"
 
 namespace {
 
-// The numbers of a JSON array that follows a key on one event line: "tricks":[5,4,2,2].
-std::vector<int> Numbers(const std::string& line, const std::string& key) {
-  std::vector<int> out;
-  auto at = line.find("\"" + key + "\":[");
-  if (at == std::string::npos) return out;
-  at += key.size() + 4;
-  while (line[at] != ']') {
-    std::size_t used = 0;
-    out.push_back(std::stoi(line.substr(at), &used));
-    at += used;
-    if (line[at] == ',') ++at;
-  }
-  return out;
-}
-
-bool Has(const std::string& line, const std::string& text) {
-  return line.find(text) != std::string::npos;
-}
+using namespace event_lines;
 
 // Whole games, or a number of rounds, of one mode on a fresh store.
 struct GamesCase {
