@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
+#include "presentation/lobby_scene.h"
 #include "presentation/smile_manager.h"
 #include "presentation/spades_broken_manager.h"
 #include "presentation/toast.h"
@@ -126,10 +127,11 @@ struct SelfPlay {
   long roundEnds = 0;
 };
 
-void RegisterScenes(plat::Engine& engine) {
+void RegisterScenes(plat::Engine& engine, const std::string& first) {
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
   engine.RegisterScene("Game", BuildGameScene);
-  engine.LoadScene("Launch");
+  engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
+  engine.LoadScene(first);
 }
 
 }  // namespace
@@ -164,6 +166,9 @@ int main(int argc, char** argv) {
   config.height = o.height ? o.height : shot ? kShotHeight : kWindowHeight;
   const std::uint64_t seed = o.seedGiven ? o.seed : plat::EntropySeed();
   config.seed = seed;
+  config.resizeWidth = o.resizeWidth;
+  config.resizeHeight = o.resizeHeight;
+  config.resizeAt = o.resizeAt;
   config.frameStats = o.frameStats;
   config.assets =
       o.assets.empty() ? std::filesystem::path(SPADES_ASSET_DIR) : std::filesystem::path(o.assets);
@@ -183,7 +188,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  config.setup = [useStore, dir, seed, shot](plat::Engine& engine) {
+  config.setup = [useStore, dir, seed, shot, first = o.scene](plat::Engine& engine) {
     // The seed goes to the log, so that any game can be played again with --seed.
     engine.Log().Info("seed " + std::to_string(seed));
     if (useStore) {
@@ -197,7 +202,7 @@ int main(int argc, char** argv) {
     // A run that only draws a frame schedules no real reminders.
     services::InstallDesktopServices(engine, shot ? services::DesktopReminders::Scripted
                                                   : services::DesktopReminders::UserTimers);
-    RegisterScenes(engine);
+    RegisterScenes(engine, first);
   };
   std::unique_ptr<SelfPlay> self;
   if (o.autoplay || !o.presses.empty() || !o.effects.empty() || !o.show.empty()) {

@@ -117,7 +117,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
         name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
-        name == "--effect" || name == "--show" || name == "--frame-stats") {
+        name == "--scene" || name == "--resize" || name == "--effect" || name == "--show" ||
+        name == "--frame-stats") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -150,6 +151,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 "option --autoplay-stop needs a number of rounds, win or lose, not \"" + v + "\""};
       o.autoplay = true;
       o.autoplayStop = v;
+    } else if (name == "--resize") {
+      auto sep = v.rfind('@');
+      if (sep == std::string::npos || !ParseSize(v.substr(0, sep), o.resizeWidth, o.resizeHeight) ||
+          !ParseSeconds(v.substr(sep + 1), o.resizeAt))
+        return {std::nullopt, "option --resize needs WIDTHxHEIGHT@SECONDS, not \"" + v + "\""};
+    } else if (name == "--scene") {
+      if (v != "Launch" && v != "Game" && v != "Lobby")
+        return {std::nullopt, "option --scene needs Launch, Game or Lobby, not \"" + v + "\""};
+      o.scene = v;
     } else if (name == "--show") {
       if (v != "advert" && v != "rating")
         return {std::nullopt, "option --show needs advert or rating, not \"" + v + "\""};
@@ -181,6 +191,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (!o.screenshot.empty() && !o.frameStats.empty())
     return {std::nullopt, "option --frame-stats needs a window, not --screenshot"};
   if (atGiven && o.screenshot.empty()) return {std::nullopt, "option --at needs --screenshot"};
+  if (o.resizeWidth > 0 && o.screenshot.empty())
+    return {std::nullopt, "option --resize needs --screenshot"};
   return {o, ""};
 }
 

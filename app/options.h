@@ -32,6 +32,11 @@ struct Options {
   // at the first game ended with "win" or "lose"; empty: it never stops.
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
+  std::string scene = "Launch";     // the scene the program starts in: Launch, Game or Lobby
+  // A screenshot's screen changes to this size at this moment; 0: it keeps its size.
+  int resizeWidth = 0;
+  int resizeHeight = 0;
+  double resizeAt = 0;
   // Table effects started before a screenshot, by kind ("bubbles": a reaction at every seat,
   // "spadesBroken": the spades-broken effect) at a moment of virtual time.
   std::vector<TimedPress> effects;

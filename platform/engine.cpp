@@ -23,6 +23,15 @@ Scene::Scene(Engine& engine, std::string name)
   root_->SetSize(engine.ScreenSize());
 }
 
+void Scene::Resized(Vec2 canvasSize) {
+  // A relayout may add another one (a popup built late); those run from the next resize on.
+  std::size_t n = resizers_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    auto relayout = resizers_[i];
+    relayout(canvasSize);
+  }
+}
+
 Scene::~Scene() {
   // Later managers may lean on earlier ones, so they go first.
   while (!managers_.empty())
@@ -42,6 +51,7 @@ PixelSize PixelsOf(Vec2 canvas, PixelSize pixels) {
 Engine::Engine(EngineConfig config)
     : screenSize_(config.screenSize),
       screenPixels_(PixelsOf(config.screenSize, config.screenPixels)),
+      seed_(config.seed),
       random_(config.seed),
       resources_(config.assetRoot, &log_),
       store_(std::move(config.store)),
@@ -233,10 +243,12 @@ bool Engine::ScreenTallerThan(int numerator, int denominator) const {
 }
 
 void Engine::SetScreenSize(Vec2 size, PixelSize pixels) {
+  bool changed = size.x != screenSize_.x || size.y != screenSize_.y;
   screenSize_ = size;
   screenPixels_ = PixelsOf(size, pixels);
   persistentRoot_->SetSize(size);
   if (scene_) scene_->Root()->SetSize(size);
+  if (changed && scene_ && !loading_) scene_->Resized(size);
   MarkDirty();
 }
 

@@ -74,6 +74,13 @@ class Scene {
     managers_.push_back(std::move(m));
     return ref;
   }
+  // Adds what the scene does when the screen changes size: it is called with the new canvas
+  // size, after the root has taken it, and lays the scene out again without touching its state.
+  void OnResize(std::function<void(Vec2 canvasSize)> relayout) {
+    resizers_.push_back(std::move(relayout));
+  }
+  void Resized(Vec2 canvasSize);
+
   // The first manager of a type, or null.
   template <class T>
   T* FindManager() const {
@@ -88,6 +95,7 @@ class Scene {
   std::string name_;
   std::unique_ptr<Element> root_;
   std::vector<std::unique_ptr<Behaviour>> managers_;
+  std::vector<std::function<void(Vec2)>> resizers_;
 };
 
 // Builds the elements and managers of a scene.
@@ -195,6 +203,9 @@ class Engine {
   // has handed the engine a source of given draws (null goes back to the seeded one).
   Random& Rng() { return *rng_; }
   void UseRandom(Random* source) { rng_ = source ? source : &random_; }
+  // The seed the engine was made with; side streams of randomness (the seats' avatars) derive
+  // their own seeds from it so that they never shift the game's draws.
+  std::uint64_t Seed() const { return seed_; }
   plat::Log& Log() { return log_; }
   SettingsStore& Store() { return *store_; }
   void ReplaceStore(std::unique_ptr<SettingsStore> store);
@@ -233,6 +244,7 @@ class Engine {
   Vec2 screenSize_;
   PixelSize screenPixels_;
   plat::Log log_;
+  std::uint64_t seed_;
   Random random_;
   Random* rng_ = &random_;
   DeviceClock clock_;

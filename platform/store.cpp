@@ -304,4 +304,20 @@ void SettingsStore::GiveUpFile(const std::string& problem, const std::string& no
   if (onDegraded_) onDegraded_(*this);
 }
 
+bool SettingsStore::DeleteAll() {
+  if (db_) {
+    bool done = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK &&
+                Exec(db_, "DELETE FROM settings") == SQLITE_OK && Exec(db_, "COMMIT") == SQLITE_OK;
+    if (!done) {
+      std::string error = sqlite3_errmsg(db_);
+      if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+      if (log_) log_->Error("Settings store could not delete its values: " + error);
+      return false;
+    }
+  }
+  values_.clear();
+  pending_.clear();
+  return true;
+}
+
 }  // namespace plat

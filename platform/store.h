@@ -44,6 +44,9 @@ class SettingsStore {
   void SetInt(std::string_view key, std::int32_t value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // Removes every stored value in one transaction: afterwards every key reads 0 or "" as on a
+  // new install. Returns false, keeping every value, when the file refuses the change.
+  bool DeleteAll();
 
   // Opens a transaction: the sets until the matching Commit are written to the file together.
   // Transactions nest; only the outermost Commit writes.

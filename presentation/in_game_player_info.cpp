@@ -1,8 +1,29 @@
 #include "presentation/in_game_player_info.h"
 
+#include "model/game_settings.h"
+#include "model/player_prefs.h"
 #include "platform/instance.h"
+#include "presentation/settings_rules.h"
+#include "profile/player_profile_manager.h"
 
 namespace presentation {
+
+namespace {
+
+// Mixed into the engine's seed for the avatars' own stream of draws.
+constexpr std::uint64_t kAvatarStream = 0x5eed'a7a7'0b0b'0036ull;
+
+// Seat B sits on the right of the player, C across, D on the left.
+const char* const kBotNames[] = {"", "East", "North", "West"};
+
+}  // namespace
+
+std::vector<std::string> InGamePlayerInfo::Wide::AllAvatars() {
+  std::vector<std::string> all;
+  for (int i = 1; i <= kAvatarCount; ++i)
+    all.push_back(std::to_string(i));
+  return all;
+}
 
 InGamePlayerInfo::~InGamePlayerInfo() {
   plat::ClearInstance(GetEngine(), this);
@@ -12,7 +33,59 @@ void InGamePlayerInfo::Awake() {
   plat::SetInstance(GetEngine(), this);
 }
 
-// The avatars and team colours come with the seat presentation; a game needs nothing of them yet.
-void InGamePlayerInfo::SetPlayerInformation() {}
+void InGamePlayerInfo::SetPlayerInformation() {
+  auto& profile = PlayerProfileManager::Fields(GetEngine());
+  if (profile.playerAvatar.empty()) profile.playerAvatar.push_back('1');
+  SetPlayerAvatar();
+  PickingBotsAvatarRandom();
+  SetTeamColors();
+}
+
+void InGamePlayerInfo::SetPlayerAvatar() {
+  PlayerPrefs prefs(GetEngine().Store());
+  if (plat::Element* a = view.playerAvatar[0])
+    a->SetSprite(AvatarPicture(ShownAvatar(prefs.GetPlayerAvatar())));
+  if (plat::Element* name = view.playerName[0]) name->SetText(prefs.GetPlayerName());
+  GetEngine().MarkDirty();
+}
+
+void InGamePlayerInfo::PickingBotsAvatarRandom() {
+  plat::Engine& engine = GetEngine();
+  Wide& w = Fields(engine);
+  if (!w.draws) w.draws.emplace(engine.Seed() ^ kAvatarStream);
+  auto bots = PickBotAvatars(PlayerPrefs(engine.Store()).GetPlayerAvatar(), *w.draws);
+  w.chosenAvatarB = bots[0];
+  w.chosenAvatarC = bots[1];
+  w.chosenAvatarD = bots[2];
+  for (int seat = 1; seat < 4; ++seat) {
+    if (plat::Element* a = view.playerAvatar[seat])
+      a->SetSprite(AvatarPicture(bots[static_cast<std::size_t>(seat - 1)]));
+    if (plat::Element* name = view.playerName[seat]) name->SetText(kBotNames[seat]);
+  }
+}
+
+void InGamePlayerInfo::SetTeamColors() {
+  SetTeamColors(std::string(model::TextOf(model::Settings(GetEngine()).gameMode)));
+}
+
+void InGamePlayerInfo::SetTeamColors(const std::string& gameMode) {
+  for (int seat = 0; seat < 4; ++seat)
+    if (plat::Element* plate = view.playerTeam[seat])
+      plate->SetSprite(PlatePicture(seat, gameMode));
+}
+
+std::string InGamePlayerInfo::SeatAvatar(plat::Engine& engine, int seat) {
+  const Wide& w = Fields(engine);
+  switch (seat) {
+    case 1:
+      return w.chosenAvatarB;
+    case 2:
+      return w.chosenAvatarC;
+    case 3:
+      return w.chosenAvatarD;
+    default:
+      return ShownAvatar(PlayerPrefs(engine.Store()).GetPlayerAvatar());
+  }
+}
 
 }  // namespace presentation

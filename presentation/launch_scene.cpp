@@ -52,6 +52,9 @@ void BuildLaunchScene(plat::Scene& scene) {
   copyright->SetTextColor(plat::Color::Grey(1, 0.7f));
 
   scene.AddManager<SplashManager>();
+  // The rest is centred; only the background follows the screen's shape.
+  scene.OnResize(
+      [background](plat::Vec2 size) { background->SetSize(CoverSize(kBackgroundSize, size)); });
 }
 
 }  // namespace presentation

@@ -1,16 +1,19 @@
 #include "scenes/game_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/table_effects.h"
+#include "presentation/table_settings.h"
 #include "profile/game_stats_manager.h"
 #include "profile/player_prefs_manager.h"
 #include "profile/player_profile_manager.h"
 #include "progress/goals_manager.h"
+#include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "services/ads_manager.h"
 #include "services/analytic_manager.h"
@@ -51,6 +54,76 @@ plat::Element* AddIndicator(plat::Element* canvas, const char* name, plat::Vec2 
   return e;
 }
 
+// The table's elements whose place follows the screen's width: the felt, the hands, and the side
+// seats' trick boxes and turn indicators.
+struct TableEdges {
+  plat::Element* felt = nullptr;
+  std::array<plat::Element*, 4> hand{};
+  plat::Element* boxB = nullptr;
+  plat::Element* boxD = nullptr;
+  plat::Element* indicatorB = nullptr;
+  plat::Element* indicatorD = nullptr;
+  // The reaction bubbles, the emoji button and its picker, placed by the reactions' layout.
+  presentation::SmileElements smiles;
+};
+
+// Puts the table's edge elements in their places for a canvas: 1080 units high (more on a
+// narrow or portrait screen, which shows the 4:3 table whole) and at least 1440 wide.
+void PlaceTableEdges(const TableEdges& t, plat::Vec2 screen) {
+  float halfW = std::max(screen.x, 1440.0f) / 2;
+  float halfH = 540;
+  // The felt covers the whole canvas, whatever its shape.
+  t.felt->SetSize({std::max(screen.x, 1440.0f), std::max(screen.y, 1080.0f)});
+  // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
+  // the corners of its outer, most tilted cards stay on screen.
+  float handAWidth = std::min(1100.0f, 2 * halfW - 500);
+  t.hand[0]->SetLocalPosition({0, -halfH + 235});
+  t.hand[0]->SetSize({handAWidth, kCardSize.y});
+  // Seat B sits on the right, seat D on the left.
+  t.hand[1]->SetLocalPosition({halfW - 150, 90});
+  t.hand[2]->SetLocalPosition({0, halfH - 110});
+  t.hand[3]->SetLocalPosition({-halfW + 150, 90});
+  t.boxB->SetLocalPosition({halfW - 70, -300});
+  t.boxD->SetLocalPosition({-halfW + 70, -300});
+  t.indicatorB->SetLocalPosition({halfW - 330, 90});
+  t.indicatorD->SetLocalPosition({-halfW + 330, 90});
+}
+
+// Lays the table out again for a new screen size without touching the game: the cards are
+// children of their hands and trick spots, so they move with them, and a running tween goes on
+// from where its element is.
+void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 screen) {
+  plat::Element* canvas = scene.Root();
+  PlaceTableEdges(edges, screen);
+  presentation::SmileLayout smile = presentation::TableSmileLayout(std::max(screen.x, 1440.0f));
+  for (int seat = 0; seat < 4; ++seat)
+    if (plat::Element* bubble = edges.smiles.view.smileContainers[seat])
+      bubble->SetLocalPosition(smile.bubbles[seat]);
+  if (edges.smiles.emojiButton) edges.smiles.emojiButton->SetLocalPosition(smile.emojiButton);
+  if (plat::Element* picker = edges.smiles.pickerButtons[0]; picker && picker->Parent())
+    picker->Parent()->SetLocalPosition(smile.picker);
+  LayoutBiddingElements(canvas, std::max(screen.x, 1440.0f));
+  if (plat::Element* stats = canvas->Find(results_names::kStatsButton))
+    if (plat::Element* board = canvas->Find(bidding_names::kScoreboard))
+      stats->SetLocalPosition(board->LocalPosition() + plat::Vec2{218, 0});
+  if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
+    // The goals button stands left of the column of buttons at the right edge, the play button
+    // left of it.
+    float right = std::max(screen.x, 1440.0f) / 2;
+    if (board->goalsButton) board->goalsButton->SetLocalPosition({right - 168, 482});
+    if (board->playButton) board->playButton->SetLocalPosition({right - 278, 482});
+    if (screen.y / screen.x > 0.7f) {
+      board->ScaleItemToScreen();
+    } else {
+      for (plat::Element* button :
+           {board->playButton, board->statsButton, board->settingsButton, board->goalsButton})
+        if (button) button->SetLocalScale(1);
+      for (auto* seat : board->playerSeat)
+        if (seat) seat->SetLocalScale(1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace table
 
@@ -64,7 +137,8 @@ void BuildGameScene(plat::Scene& scene) {
   // Seats: A at the bottom, C at the top, B on the right and D on the left, so that the turn
   // path "clock" (A, D, C, B) travels clockwise on screen and "anticlock" the other way.
 
-  plat::Element* bg = MakeElement(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
+  plat::Element* bg =
+      MakeElement(canvas, "Table", {0, 0}, {screen.x, screen.y}, "Images/Table/Felt");
 
   // The turn indicators lie on the felt, under the hands and the trick: a card thrown, or in
   // flight, covers its seat's indicator. Seat A's sits beside its landing spot, above the fan.
@@ -134,7 +208,8 @@ void BuildGameScene(plat::Scene& scene) {
   align.playerContainer = {handA, handB, handC, handD};
   scene.AddManager<BotManager>();
 
-  presentation::AddTableEffects(scene, canvas, bg, presentation::TableSmileLayout(2 * halfW));
+  presentation::TableEffects effects =
+      presentation::AddTableEffects(scene, canvas, bg, presentation::TableSmileLayout(2 * halfW));
   scene.AddManager<presentation::InGamePlayerInfo>();
   scene.AddManager<progress::GoalsManager>();
   auto& ads = scene.AddManager<services::AdsManager>();
@@ -148,6 +223,11 @@ void BuildGameScene(plat::Scene& scene) {
   BuildGoalsButton(scene, canvas);
   BuildResultsElements(scene, canvas);
   BuildGoalsSide(scene, canvas);
+  TableEdges edges{bg, {handA, handB, handC, handD}, boxB, boxD, indB, indD, effects.smileElements};
+  PlaceTableEdges(edges, screen);
+  scene.OnResize([&scene, edges](plat::Vec2 size) { RelayoutTable(scene, edges, size); });
+  // The seats' plates, the settings and menu buttons and their popups, above the table.
+  presentation::AddTableSettings(scene);
   // The first-start popup covers everything the table shows, the results side's buttons too.
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})

@@ -4,6 +4,7 @@
 #include "model/player_prefs.h"
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
+#include "presentation/in_game_player_info.h"
 #include "presentation/new_game_popup.h"
 #include "presentation/popup_motion.h"
 #include "presentation/result_sounds.h"
@@ -149,10 +150,10 @@ void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* n
 }
 
 void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
-  // The bots' avatars are the ones the scene gives their seats; the player's is the saved one.
-  if (!avatar || seat != 0) return;
-  avatar->SetSprite("Images/Avatars/" +
-                    ShownAvatar(PlayerPrefs(GetEngine().Store()).GetPlayerAvatar()));
+  // Each seat's picture of the game under way: the player's stored one, the bots' drawn ones.
+  if (!avatar) return;
+  std::string number = presentation::InGamePlayerInfo::SeatAvatar(GetEngine(), seat);
+  if (!number.empty()) avatar->SetSprite("Images/Avatars/" + number);
 }
 
 void TurnEndManager::FillTeamLayout() {

@@ -10,6 +10,7 @@
 #include "table/deck_manager.h"
 #include "table/fan_layout.h"
 #include "table/game_sequences.h"
+#include "table/hand_rows.h"
 #include "table/turn_manager.h"
 
 namespace table {
@@ -137,11 +138,23 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   float angle = Angle0To360(playerContainer[0]->LocalRotation());
   std::string back = "Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back";
   int n = std::min<int>(chosenCount, static_cast<int>(hand.size()));
+  // A hand in two lines is dealt straight into its two rows.
+  std::vector<CardPlace> rows;
+  if (prefs.GetDeckLine() != 0 && !hand.empty())
+    rows = TwoLinePlaces(static_cast<int>(hand.size()), hand.front()->Size().x,
+                         playerContainer[0]->Size().x, TwoLineRowGap(hand.front()->Size().y));
   for (int i = 0; i < n; ++i) {
     if (sound) sound->ThrowingCard();
     hand[i]->SetSprite(back);
-    tweens.MoveLocal(hand[i], {gapList[i], -heightList[i]}, 0.15f);
-    hand[i]->SetRotation(angle - twistList[i]);
+    if (rows.empty()) {
+      tweens.MoveLocal(hand[i], {gapList[i], -heightList[i]}, 0.15f);
+      hand[i]->SetRotation(angle - twistList[i]);
+    } else {
+      hand[i]->SetAsLastSibling();
+      hand[i]->SetLocalScale(kTwoLineCardScale);
+      tweens.MoveLocal(hand[i], {rows[i].x, rows[i].y}, 0.15f);
+      hand[i]->SetRotation(angle - rows[i].twist);
+    }
     co_await Wait{0.05};
   }
   StartGameSequence(engine, FlipTheCard());
@@ -156,8 +169,10 @@ plat::Task AlignmentManager::FlipTheCard() {
   for (auto* card : hand) {
     if (card->IsDestroyed()) continue;
     std::string face = "Images/Cards/" + style + "/" + card->Name();
-    tweens.ScaleX(card, 0, 0.05f)->OnComplete([&tweens, card, face] {
-      tweens.ScaleX(card, 1, 0.05f);
+    // The card turns back to its own width: larger in a hand of two lines.
+    float width = card->LocalScale().y;
+    tweens.ScaleX(card, 0, 0.05f)->OnComplete([&tweens, card, face, width] {
+      tweens.ScaleX(card, width, 0.05f);
       card->SetSprite(face);
     });
     co_await Wait{0.025};
@@ -197,6 +212,22 @@ plat::Task AlignmentManager::AlignOpponentCardsFirst(plat::Element* chosenContai
   }
 }
 
+void AlignmentManager::AlignPlayerContainer() {
+  if (PlayerPrefs(GetEngine().Store()).GetDeckLine() != 0)
+    AlignPlayerContainerTwoLines();
+  else
+    AllignPlayerContainerSingleLine();
+}
+
+void AlignmentManager::AlignPlayerContainerTwoLines() {
+  auto& engine = GetEngine();
+  auto& hand = Hands(engine).playerACards;
+  if (hand.empty()) return;
+  ChosenCardList();
+  MarkPlayableCards();
+  MoveToTwoLines(engine.Tweens(), playerContainer[0], hand, 0.2f);
+}
+
 void AlignmentManager::AllignPlayerContainerSingleLine() {
   auto& engine = GetEngine();
   auto& hand = Hands(engine).playerACards;
@@ -208,7 +239,20 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
   auto height = HeightCalculator(twist);
   for (auto* card : hand)
     card->SetParent(playerContainer[0], true);
+  MarkPlayableCards();
   for (int i = 0; i < n; ++i) {
+    plat::Element* card = hand[i];
+    // Back to single-line size, should the hand have been in two lines.
+    if (card->LocalScale().y != 1) card->SetLocalScale(1);
+    engine.Tweens().MoveLocal(card, {gap[i], -height[i]}, 0.2f);
+    card->SetRotation(-twist[i]);
+  }
+}
+
+// Seat A's cards that may be played now are bright and touchable, the others dimmed.
+void AlignmentManager::MarkPlayableCards() {
+  auto& hand = Hands(GetEngine()).playerACards;
+  for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
     plat::Element* card = hand[i];
     auto* c = card->GetComponent<Card>();
     if (chosenTypes.empty()) {
@@ -220,8 +264,6 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
       if (c) c->touchable = playable;
       card->SetImageColor(plat::Color::Grey(playable ? 1.0f : 129.0f / 255.0f));
     }
-    engine.Tweens().MoveLocal(card, {gap[i], -height[i]}, 0.2f);
-    card->SetRotation(-twist[i]);
   }
 }
 

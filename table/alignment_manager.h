@@ -30,7 +30,10 @@ class AlignmentManager : public plat::Behaviour {
   void AlignTheCards();
   // Lays seat A's hand out again and marks the playable cards.
   void AllignPlayerContainerSingleLine();
-  void AlignPlayerContainer() { AllignPlayerContainerSingleLine(); }
+  // Lays seat A's hand out in two rows, seven cards above and the rest below.
+  void AlignPlayerContainerTwoLines();
+  // Lays seat A's hand out as the stored deck line asks: one line or two.
+  void AlignPlayerContainer();
   // Lays out again the hand of the bot in playerTurn.
   void AlignOpponentContainer();
 
@@ -54,6 +57,7 @@ class AlignmentManager : public plat::Behaviour {
 
  private:
   float CardWidth() const;
+  void MarkPlayableCards();
   // What the placement of a bot's card reads from its container: the container's rotation in
   // 0..360 degrees and whether the fan stands upright (seats C and D) or mirrored.
   struct OpponentFan {

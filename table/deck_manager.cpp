@@ -276,7 +276,7 @@ void DeckManager::PlayerTurnSetup() {
   alignmentManager_->chosenTypes.clear();
   for (model::Suit s : model::PlayableSuits(hand, t.chosenSuit, t.spadesBroken))
     alignmentManager_->chosenTypes.emplace_back(1, model::LetterOf(s));
-  alignmentManager_->AllignPlayerContainerSingleLine();
+  alignmentManager_->AlignPlayerContainer();
 }
 
 void DeckManager::RemoveFromSuits(plat::Element* chosenCard) {

@@ -225,8 +225,11 @@ int RunScreenshot(const DesktopConfig& config, const std::filesystem::path& file
   // No video and no audio: the picture is drawn in memory, so no display is needed.
   Libraries libraries(0);
   if (!libraries.ok) return 1;
+  bool resizes = config.resizeWidth > 0 && config.resizeHeight > 0;
+  int outWidth = resizes ? config.resizeWidth : config.width;
+  int outHeight = resizes ? config.resizeHeight : config.height;
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "spades: cannot draw the screenshot: %s\n", SDL_GetError());
@@ -238,6 +241,16 @@ int RunScreenshot(const DesktopConfig& config, const std::filesystem::path& file
     CanvasView view{static_cast<float>(config.width), static_cast<float>(config.height)};
     Engine engine(MakeConfig(config, view.CanvasSize()));
     if (config.setup) config.setup(engine);
+    if (resizes) {
+      // Runs up to the resize, changes the screen's size between two frames, and goes on.
+      double until = std::min(config.resizeAt, at);
+      while (engine.Now() < until - 1e-9) {
+        engine.Frame();
+        if (config.afterFrame) config.afterFrame(engine);
+      }
+      engine.SetScreenSize(
+          CanvasView{static_cast<float>(outWidth), static_cast<float>(outHeight)}.CanvasSize());
+    }
     if (config.afterFrame) {
       // The same frames as Advance runs, each followed by the program's own move.
       while (engine.Now() < at - 1e-9) {

@@ -19,6 +19,11 @@ struct DesktopConfig {
   std::function<void(Engine&)> setup;
   // Called after every frame, when set: the program can play by itself.
   std::function<void(Engine&)> afterFrame;
+  // A screenshot's screen changes to this size (pixels) at this moment of its run, as a window
+  // resized or a phone turned would; the picture is drawn at the new size. 0: it keeps its size.
+  int resizeWidth = 0;
+  int resizeHeight = 0;
+  double resizeAt = 0;
   // In a window: where to write one line per drawn frame with its costs; empty: nowhere.
   std::filesystem::path frameStats;
 };

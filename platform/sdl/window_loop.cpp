@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/sdl_text_input.h"
 
 namespace plat::sdl {
 
@@ -43,6 +44,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
     renderer_.SetPartialRedraw(true);
+  ConnectTextInput(engine_);
 }
 
 WindowLoop::~WindowLoop() {
@@ -192,6 +194,7 @@ void WindowLoop::Handle(const SDL_Event& e) {
     }
     default:
       if (audio_) audio_->Handle(e);
+      if (HandleTextEvent(engine_, e)) WakeNow();
       break;
   }
 }

@@ -339,3 +339,26 @@ TEST(EngineSkipTest, AValueTweenRunsOnEveryFrame) {
   e.AdvanceSkipping(0.5);
   EXPECT_EQ(calls, 30);
 }
+
+namespace {
+
+TEST(SceneResize, TheSceneLaysItselfOutAgainOnlyWhenTheSizeChanges) {
+  plat::Engine engine;
+  std::vector<plat::Vec2> seen;
+  engine.RegisterScene("S", [&seen](plat::Scene& scene) {
+    scene.OnResize([&seen](plat::Vec2 size) { seen.push_back(size); });
+  });
+  engine.LoadScene("S");
+  engine.SetScreenSize({1920, 1080});  // the size it was built at
+  EXPECT_TRUE(seen.empty());
+  engine.SetScreenSize({1440, 1080});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_FLOAT_EQ(seen[0].x, 1440);
+  EXPECT_FLOAT_EQ(engine.CurrentScene()->Root()->Size().x, 1440);
+  // A new scene starts with no relayouts of the old one.
+  engine.LoadScene("S");
+  engine.SetScreenSize({2520, 1080});
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace

@@ -138,3 +138,21 @@ TEST_F(LaunchScreenTest, SceneHasItsElements) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaunchScreenLayout, TheBackgroundCoversTheScreenAfterAResize) {
+  plat::Engine engine;
+  engine.Log().SetSink({});
+  engine.RegisterScene("Launch", presentation::BuildLaunchScene);
+  engine.RegisterScene("Game", [](plat::Scene&) {});
+  engine.LoadScene("Launch");
+  for (plat::Vec2 screen : {plat::Vec2{2520, 1080}, {1440, 2560}, {1440, 1080}}) {
+    engine.SetScreenSize(screen);
+    plat::Vec2 bg = engine.CurrentScene()->Root()->Find("Background")->Size();
+    EXPECT_GE(bg.x, screen.x) << screen.x << "x" << screen.y;
+    EXPECT_GE(bg.y, screen.y) << screen.x << "x" << screen.y;
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/in_game_player_info.h"
 #include "scenes/results_scene.h"
 #include "scoring/result_events.h"
 #include "scoring/scoring_rules.h"
@@ -346,6 +347,37 @@ TEST(EndOfRound, TheRoundEventCarriesBidsTricksScoresAndTotals) {
   EXPECT_EQ(reports[0].totals, (std::vector<int>{149, 106}));
   EXPECT_EQ(reports[0].round, 1);
   EXPECT_EQ(reports[0].gameEnd, "");
+}
+
+}  // namespace
+}  // namespace results_test
+
+namespace results_test {
+namespace {
+
+TEST(EndOfRound, ShowsEverySeatsAvatarOfTheGameUnderWay) {
+  for (auto mode : {model::GameMode::Team, model::GameMode::Solo}) {
+    SCOPED_TRACE(model::TextOf(mode));
+    ResultsTable t;
+    t.Settings().gameMode = mode;
+    auto& seats = presentation::InGamePlayerInfo::Fields(t.engine);
+    seats.chosenAvatarB = "11";
+    seats.chosenAvatarC = "22";
+    seats.chosenAvatarD = "33";
+    t.SetRound({4, 5, 3, 1}, {5, 2, 4, 2});
+    t.EndRound();
+    if (mode == model::GameMode::Team) {
+      EXPECT_EQ(t.End().teamA1Avatar->Sprite(), "Images/Avatars/7");
+      EXPECT_EQ(t.End().teamA2Avatar->Sprite(), "Images/Avatars/22");
+      EXPECT_EQ(t.End().teamB1Avatar->Sprite(), "Images/Avatars/11");
+      EXPECT_EQ(t.End().teamB2Avatar->Sprite(), "Images/Avatars/33");
+    } else {
+      const char* expected[] = {"7", "11", "22", "33"};
+      for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(t.End().soloAvatar[seat]->Sprite(),
+                  std::string("Images/Avatars/") + expected[seat]);
+    }
+  }
 }
 
 }  // namespace

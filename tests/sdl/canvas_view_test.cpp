@@ -10,12 +10,32 @@ using plat::sdl::CanvasView;
 TEST(CanvasView, CanvasIs1080HighAndAsWideAsTheScreenShape) {
   struct Case {
     float w, h, canvasWidth;
-  } cases[] = {{1920, 1080, 1920}, {1280, 720, 1920},  {2560, 1440, 1920},
-               {1024, 768, 1440},  {3440, 1440, 2580}, {720, 1280, 607.5f}};
+  } cases[] = {{1920, 1080, 1920},
+               {1280, 720, 1920},
+               {2560, 1440, 1920},
+               {1024, 768, 1440},
+               {3440, 1440, 2580}};
   for (const Case& c : cases) {
     Vec2 size = CanvasView{c.w, c.h}.CanvasSize();
     EXPECT_FLOAT_EQ(size.x, c.canvasWidth) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(size.y, 1080);
+  }
+}
+
+TEST(CanvasView, NarrowAndPortraitScreensShowTheWhole4To3CanvasScaledToFit) {
+  struct Case {
+    float w, h, canvasHeight;
+  } cases[] = {{720, 1280, 2560}, {1000, 1000, 1440}, {1080, 2400, 3200}, {1200, 1000, 1200}};
+  for (const Case& c : cases) {
+    CanvasView view{c.w, c.h};
+    Vec2 size = view.CanvasSize();
+    EXPECT_FLOAT_EQ(size.x, 1440) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(size.y, c.canvasHeight) << c.w << "x" << c.h;
+    // The 4:3 part's corners land on the screen's left and right edges, inside its height.
+    Vec2 corner = view.ToPixels({-720, 540});
+    EXPECT_NEAR(corner.x, 0, 1e-3);
+    EXPECT_GE(corner.y, -1e-3);
+    EXPECT_LE(view.ToPixels({720, -540}).y, c.h + 1e-3);
   }
 }
 

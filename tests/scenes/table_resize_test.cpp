@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/player_prefs.h"
+#include "platform/engine.h"
+#include "scenes/game_scene.h"
+#include "scenes/seat_a_player.h"
+#include "table/table_events.h"
+
+namespace {
+
+// A round played by the program for seat A, recording every card played and every trick, with
+// the screen changing size once after a given number of cards.
+struct ResizedRound {
+  explicit ResizedRound(int resizeAfterCards, plat::Vec2 to = {1440, 1080}) {
+    engine.Log().SetSink({});
+    PlayerPrefs(engine.Store()).SetGameCount(5);
+    auto& ev = table::Events(engine);
+    ev.onPlay = [this, resizeAfterCards, to](int seat, const std::string& card) {
+      plays.push_back(std::to_string(seat) + card);
+      if (static_cast<int>(plays.size()) == resizeAfterCards) {
+        engine.SetScreenSize(to);
+        resizedAt = engine.Now();
+      }
+    };
+    ev.onTrick = [this](int leader, const std::vector<std::string>& cards, int winner) {
+      std::string t = std::to_string(leader) + ":";
+      for (const auto& c : cards)
+        t += c;
+      tricks.push_back(t + ">" + std::to_string(winner));
+    };
+    ev.onRoundEnd = [this] { over = true; };
+    engine.RegisterScene("Game", BuildGameScene);
+    engine.LoadScene("Game");
+    while (!over && engine.Now() < 400) {
+      engine.Frame();
+      player.Act();
+    }
+  }
+  plat::Element* Find(const char* name) { return engine.CurrentScene()->Root()->Find(name); }
+
+  plat::Engine engine{plat::EngineConfig{.seed = 5, .screenSize = {1920, 1080}}};
+  table::SeatAPlayer player{engine};
+  std::vector<std::string> plays;
+  std::vector<std::string> tricks;
+  double resizedAt = -1;
+  bool over = false;
+};
+
+TEST(TableResize, AResizeInTheMiddleOfATrickKeepsTheGameAndLaysTheTableOutAgain) {
+  ResizedRound plain(-1);
+  ResizedRound resized(18);  // two cards into the fifth trick
+  ASSERT_TRUE(plain.over);
+  ASSERT_TRUE(resized.over);
+  ASSERT_GT(resized.resizedAt, 0);
+  EXPECT_EQ(resized.tricks.size(), 13u);
+  // The same cards in the same order at the same moments: the resize touched nothing of the game.
+  EXPECT_EQ(resized.plays, plain.plays);
+  EXPECT_EQ(resized.tricks, plain.tricks);
+  EXPECT_DOUBLE_EQ(resized.engine.Now(), plain.engine.Now());
+  // The side seats stand at the new edges, and the felt covers the new canvas.
+  EXPECT_FLOAT_EQ(resized.Find("PlayerB")->LocalPosition().x, 720 - 150);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerD")->LocalPosition().x, -720 + 150);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerDBox")->LocalPosition().x, -720 + 70);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerBIndicator")->LocalPosition().x, 720 - 330);
+  EXPECT_FLOAT_EQ(resized.Find("PlayerA")->Size().x, 940);
+  EXPECT_GE(resized.Find("Table")->Size().x, 1440);
+  EXPECT_FLOAT_EQ(plain.Find("PlayerD")->LocalPosition().x, -960 + 150);
+}
+
+TEST(TableResize, EveryButtonStaysOnAScreenOfEveryShape) {
+  for (plat::Vec2 to : {plat::Vec2{1440, 1080}, {2520, 1080}, {1440, 2560}}) {
+    SCOPED_TRACE(to.x + to.y);
+    ResizedRound r(6, to);
+    plat::Element* root = r.engine.CurrentScene()->Root();
+    root->ForEach([&](plat::Element& e) {
+      if (!e.HasButton() || !e.ActiveInHierarchy()) return;
+      plat::Vec2 p = e.Position();
+      plat::Vec2 half = e.Size() * 0.5f;
+      EXPECT_LE(std::abs(p.x) + half.x * std::abs(e.LossyScale().x), to.x / 2 + 1) << e.Name();
+      EXPECT_LE(std::abs(p.y) + half.y * std::abs(e.LossyScale().y), to.y / 2 + 1) << e.Name();
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TableResize, BackFrom4To3TheButtonsTakeTheirWideScreenPlacesAgain) {
+  ResizedRound r(6, {1440, 1080});
+  plat::Element* root = r.engine.CurrentScene()->Root();
+  plat::Element* goals = root->Find("GoalsButton");
+  plat::Element* stats = root->Find("StatsButton");
+  ASSERT_NE(goals, nullptr);
+  ASSERT_NE(stats, nullptr);
+  r.engine.SetScreenSize({1920, 1080});
+  EXPECT_FLOAT_EQ(goals->LocalPosition().x, 960 - 168);
+  EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 960 - 278);
+  // And at 4:3 again, both stand in from the new edge.
+  r.engine.SetScreenSize({1440, 1080});
+  EXPECT_FLOAT_EQ(goals->LocalPosition().x, 720 - 168);
+  EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 720 - 278);
+  r.engine.SetScreenSize({1920, 1080});
+  EXPECT_FLOAT_EQ(goals->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(stats->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(root->Find("MenuButton")->LocalPosition().x, 960 - 60);
+}
+
+}  // namespace
