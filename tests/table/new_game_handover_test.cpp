@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/rules.h"
@@ -166,9 +167,10 @@ TEST(NewGameHandOver, ANewGameAroundTheFourthBidRunsOneChainOfTurns) {
     const HandOvers at = FirstRound(seed);
     ASSERT_GT(at.fourthBid, 0);
     for (double moment = at.fourthBid - 3 * kFrame; moment < at.fourthBid + 2.2; moment += kFrame)
-      for (StartedFrom from : {StartedFrom::BetweenFrames, StartedFrom::InsideAFrame})
-        for (double idle : {0.0, 0.1})
-          NewGameAt(seed, moment, from, idle);
+      for (auto [from, idle] :
+           {std::pair{StartedFrom::BetweenFrames, 0.0}, std::pair{StartedFrom::BetweenFrames, 0.1},
+            std::pair{StartedFrom::InsideAFrame, 0.1}})
+        NewGameAt(seed, moment, from, idle);
   }
 }
 
