@@ -193,9 +193,27 @@ constexpr double kPeak = 0.89;
 // names are written as well, with the same sound, for the code that still asks for them.
 int WriteSounds(const std::string& root) {
   int n = 0;
+  // The first name holds the sound; each further name is a second link to the same file, so
+  // the sound is stored once. Where links are not possible, the name gets a copy.
   auto write = [&](const Clip& clip, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-      n += WriteWav(root, name, clip, kPeak);
+    const char* first = *names.begin();
+    if (!WriteWav(root, first, clip, kPeak)) return;
+    ++n;
+    const std::filesystem::path sounds = std::filesystem::path(root) / "Sounds";
+    const std::filesystem::path held = sounds / (std::string(first) + ".wav");
+    for (const char* name : names) {
+      if (name == first) continue;
+      const std::filesystem::path file = sounds / (std::string(name) + ".wav");
+      std::error_code ec;
+      // A file system that ignores case already has the name as the same file.
+      if (std::filesystem::equivalent(held, file, ec)) {
+        ++n;
+        continue;
+      }
+      std::filesystem::remove(file, ec);
+      std::filesystem::create_hard_link(held, file, ec);
+      n += ec ? WriteWav(root, name, clip, kPeak) : 1;
+    }
   };
   {
     // A card sliding out of the hand: a swish that rises and fades, with a soft snap at the end.

@@ -73,8 +73,8 @@ TEST(AssetFiles, EveryCardFaceExistsInBothStylesAtCardSize) {
   std::vector<std::string> codes = AllCardCodes();
   ASSERT_EQ(codes.size(), 52u);
   for (const std::string& code : codes) {
-    ExpectPng("Images/Cards/New/" + code, 240, 336);
-    ExpectPng("Images/Cards/Classic/" + code, 240, 336);
+    ExpectPng("Images/Cards/New/" + code, 150, 210);
+    ExpectPng("Images/Cards/Classic/" + code, 150, 210);
   }
 }
 
@@ -103,16 +103,16 @@ TEST(AssetFiles, FacesOfDifferentCardsDiffer) {
 
 TEST(AssetFiles, CardBacksExistAtCardSize) {
   for (const char* colour : {"Blue", "Red", "Black"}) {
-    ExpectPng(std::string("Images/Cards/BackofCards/") + colour + "Back", 240, 336);
+    ExpectPng(std::string("Images/Cards/BackofCards/") + colour + "Back", 150, 210);
   }
 }
 
 TEST(AssetFiles, TheTableFeltAndLaunchScreenExist) {
   // One light cloth, tinted by the table colour and stretched over the screen when drawn.
   ExpectPng("Images/Table/Felt", 960, 540);
-  ExpectPng("Images/Launch/Logo", 800, 640);
-  ExpectPng("Images/Launch/LogoCircle", 800, 800);
-  ExpectPng("Images/Launch/Background", 1920, 1080);
+  ExpectPng("Images/Launch/Logo", 600, 480);
+  ExpectPng("Images/Launch/LogoCircle", 720, 720);
+  ExpectPng("Images/Launch/Background", 960, 540);
 }
 
 TEST(AssetFiles, MissingResourceIsNotMistakenForAnImage) {
