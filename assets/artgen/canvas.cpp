@@ -64,6 +64,19 @@ bool Canvas::Save(const std::string& root, const std::string& resource) const {
   return true;
 }
 
+bool Canvas::SaveJpeg(const std::string& root, const std::string& resource) const {
+  std::filesystem::path file = std::filesystem::path(root) / (resource + ".jpg");
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // A file of the same picture left from an earlier build would be found first.
+  std::filesystem::remove(std::filesystem::path(root) / (resource + ".png"), ec);
+  if (!WriteJpeg(surface_, file.string(), 85)) {
+    NoteSaveFailure(file.string());
+    return false;
+  }
+  return true;
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);

@@ -48,6 +48,8 @@ class Canvas {
 
   // Writes the image to root/resource.png, creating folders; returns false on failure.
   bool Save(const std::string& root, const std::string& resource) const;
+  // Writes an opaque picture to root/resource.jpg instead; returns false on failure.
+  bool SaveJpeg(const std::string& root, const std::string& resource) const;
 
  private:
   int width_, height_;

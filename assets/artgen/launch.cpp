@@ -204,7 +204,7 @@ int WriteLaunch(const std::string& root) {
   written += circle.Save(root, "Images/Launch/LogoCircle");
   Canvas background(1920, 1080, 0.5);
   DrawLaunchBackground(background);
-  written += background.Save(root, "Images/Launch/Background");
+  written += background.SaveJpeg(root, "Images/Launch/Background");
   return written;
 }
 

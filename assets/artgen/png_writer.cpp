@@ -1,5 +1,6 @@
 #include "png_writer.h"
 
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <array>
@@ -192,6 +193,53 @@ bool WriteCompactPng(cairo_surface_t* surface, const std::string& file) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool WriteJpeg(cairo_surface_t* surface, const std::string& file, int quality) {
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  std::vector<uint32_t> px = Unpremultiplied(surface, w, h);
+  bool grey = true;
+  for (uint32_t p : px)
+    grey = grey && (p >> 24) == ((p >> 16) & 0xff) && (p >> 24) == ((p >> 8) & 0xff);
+
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return false;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, f);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  info.optimize_coding = TRUE;
+  // Full-resolution colour: the edges of the drawn shapes stay clean.
+  for (int c = 0; c < info.num_components; ++c)
+    info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * info.input_components);
+  while (info.next_scanline < info.image_height) {
+    const uint32_t* src = px.data() + static_cast<size_t>(info.next_scanline) * w;
+    for (int x = 0; x < w; ++x) {
+      if (grey) {
+        row[x] = static_cast<unsigned char>(src[x] >> 24);
+      } else {
+        row[3 * x] = static_cast<unsigned char>(src[x] >> 24);
+        row[3 * x + 1] = static_cast<unsigned char>(src[x] >> 16);
+        row[3 * x + 2] = static_cast<unsigned char>(src[x] >> 8);
+      }
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  bool ok = !std::ferror(f);
   return std::fclose(f) == 0 && ok;
 }
 

@@ -11,4 +11,9 @@ namespace art {
 // packs it best, at the strongest compression. Returns false when the file could not be written.
 bool WriteCompactPng(cairo_surface_t* surface, const std::string& file);
 
+// Writes an opaque ARGB32 image surface as a JPEG of the given quality (1..100), as grey when
+// every pixel is grey. For large soft pictures, where a PNG cannot be small. Returns false
+// when the file could not be written.
+bool WriteJpeg(cairo_surface_t* surface, const std::string& file, int quality);
+
 }  // namespace art

@@ -223,10 +223,12 @@ TEST(ResourcesTest, MissingFilesAreLoggedOnceAndFontsComeFromDejaVu) {
   auto dir = std::filesystem::temp_directory_path() / "spades_resources_test";
   std::filesystem::create_directories(dir / "Images" / "Cards");
   std::ofstream(dir / "Images" / "Cards" / "S13.png") << "png";
+  std::ofstream(dir / "Images" / "Cards" / "S11.jpg") << "jpg";
   Log log;
   log.SetSink({});
   Resources res(dir, &log);
   EXPECT_EQ(res.ImageFile("Images/Cards/S13"), dir / "Images" / "Cards" / "S13.png");
+  EXPECT_EQ(res.ImageFile("Images/Cards/S11"), dir / "Images" / "Cards" / "S11.jpg");
   EXPECT_TRUE(res.ImageFile("Images/Cards/S12").empty());
   EXPECT_TRUE(res.ImageFile("Images/Cards/S12").empty());
   EXPECT_EQ(log.Lines().size(), 1u);
