@@ -105,6 +105,28 @@ TEST_F(EngineTest, AdvanceRunsWholeFramesWithoutDrift) {
   EXPECT_NEAR(engine.Now(), 20.0, 1e-9);
 }
 
+TEST(EnginePictures, AnnouncedPicturesAreTakenOnceAndForgottenWhenTheSceneChanges) {
+  Engine e;
+  e.RegisterScene("Table", [](Scene& s) {
+    s.GetEngine().PreparePictures({"Images/A", "Images/B"});
+  });
+  e.RegisterScene("Lobby", [](Scene&) {});
+  EXPECT_EQ(e.SceneLoads(), 0u);
+  e.LoadScene("Table");
+  EXPECT_EQ(e.SceneLoads(), 1u);
+  EXPECT_EQ(e.TakePicturesToPrepare(), (std::vector<std::string>{"Images/A", "Images/B"}));
+  EXPECT_TRUE(e.TakePicturesToPrepare().empty());
+  // Announced for a scene that is left before a window took them: not carried to the next.
+  e.PreparePictures({"Images/C"});
+  e.LoadScene("Lobby");
+  EXPECT_EQ(e.SceneLoads(), 2u);
+  EXPECT_TRUE(e.TakePicturesToPrepare().empty());
+  // Loading the same scene again is still a new scene.
+  e.LoadScene("Table");
+  EXPECT_EQ(e.SceneLoads(), 3u);
+  EXPECT_EQ(e.TakePicturesToPrepare().size(), 2u);
+}
+
 // A little scene of waits, tweens and conditions; both ways of advancing must see it the same.
 std::vector<std::string> RunScript(bool skipping) {
   Engine e;
