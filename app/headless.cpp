@@ -147,20 +147,23 @@ std::string NumberList(const std::vector<int>& values) {
   return out;
 }
 
-// Plays whole games: the program plays seat A and presses the round end's popups, and each
-// round end is logged with, at a game's end, its result. `loaded` runs once the table scene is
+// Plays the table until the rounds or games asked for have ended: the program plays seat A and
+// presses the round end's popups as a player would, so every round's bookkeeping runs in full;
+// each round end is logged with, at a game's end, its result. The run stops once the last round's
+// popup takes input, its statistics and level stored. `loaded` runs once the table scene is
 // loaded; `gameEnded` when a game has ended, before the next one is dealt.
 template <class Emit>
-table::HeadlessTable::Result PlayGames(plat::Engine& engine, const RunOptions& o,
+table::HeadlessTable::Result PlayTable(plat::Engine& engine, const RunOptions& o,
                                        const std::function<void()>& loaded,
                                        const std::function<void()>& gameEnded, const Emit& emit,
                                        const long& game) {
-  long gamesDone = 0;
+  long gamesDone = 0, roundsDone = 0;
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
     emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
          ",\"round\":" + std::to_string(r.round) + ",\"bids\":" + NumberList(r.bids) +
          ",\"tricks\":" + NumberList(r.tricks) + ",\"roundScores\":" + NumberList(r.roundScores) +
          ",\"totals\":" + NumberList(r.totals) + ",\"gameEnd\":" + Quoted(r.gameEnd) + "}");
+    roundsDone += 1;
     if (r.gameEnd.empty()) return;
     emit("{\"event\":\"result\",\"game\":" + std::to_string(game) +
          ",\"result\":" + Quoted(r.gameEnd) + ",\"rounds\":" + std::to_string(r.round) +
@@ -168,6 +171,7 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const RunOptions& o
     gamesDone += 1;
     gameEnded();
   };
+  auto enough = [&] { return o.games > 0 ? gamesDone >= o.games : roundsDone >= o.rounds; };
   table::HeadlessTable runner(engine, !o.noSkip);
   progress::GoalsPlayer goals(engine);
   if (o.claim) {
@@ -183,12 +187,12 @@ table::HeadlessTable::Result PlayGames(plat::Engine& engine, const RunOptions& o
   scoring::ResultsPlayer results(engine, o.difficulty);
   // Every shown advert is closed by its button as soon as the button works; the goals are visited
   // before the round end's button is pressed.
-  runner.AlsoAct([&results, &goals, &engine] {
+  runner.AlsoAct([&] {
     if (goals.Act()) return true;
     if (goals.Busy()) return false;
-    return results.Act() || services::CloseShownAdvert(engine);
+    return (!enough() && results.Act()) || services::CloseShownAdvert(engine);
   });
-  return runner.PlayUntil([&] { return gamesDone >= o.games; });
+  return runner.PlayUntil([&] { return enough() && !goals.Busy() && results.FinalButtonReady(); });
 }
 
 // The last game's end asks for an advert too, from the second game on: its popup's button is
@@ -352,23 +356,17 @@ int RunHeadless(const std::vector<std::string>& args) {
          ",\"leader\":" + std::to_string(leader) + ",\"cards\":" + CodeList(cards) +
          ",\"winner\":" + std::to_string(winner) + "}");
   };
-  auto result = table::HeadlessTable::Result::RoundOver;
-  if (o.games > 0) {
-    result = PlayGames(
-        *engine, o, [&] { applyRules(engine->Store()); },
-        [&] {
-          endedRound = round;
-          round = 0;
-        },
-        emit, game);
-    if (result == table::HeadlessTable::Result::RoundOver) PressLastRoundEnd(*engine, adRequests);
-  } else {
-    table::HeadlessTable runner(*engine, !o.noSkip);
-    runner.Open();
-    applyRules(engine->Store());
-    for (long r = 0; r < o.rounds && result == table::HeadlessTable::Result::RoundOver; ++r)
-      result = runner.PlayRound();
-  }
+  auto result = PlayTable(
+      *engine, o, [&] { applyRules(engine->Store()); },
+      [&] {
+        endedRound = round;
+        round = 0;
+      },
+      emit, game);
+  // A run that stops at a game's end presses its popup's button too, as the player would.
+  if (result == table::HeadlessTable::Result::RoundOver &&
+      model::Progress(*engine).gameEnd != model::GameEnd::None)
+    PressLastRoundEnd(*engine, adRequests);
   int status = Finish(result);
   if (events && (std::fclose(events) != 0 || eventsFailed)) {
     std::cerr << "spades: writing the event file " << o.events << " failed\n";

@@ -16,9 +16,12 @@
 #include "app/store_notice.h"
 #include "platform/engine.h"
 #include "platform/folder_lock.h"
+#include "platform/instance.h"
 #include "platform/random.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
+#include "presentation/smile_manager.h"
+#include "presentation/spades_broken_manager.h"
 #include "presentation/toast.h"
 #include "scenes/game_scene.h"
 #include "scenes/results_player.h"
@@ -55,6 +58,7 @@ struct SelfPlay {
       : player(engine),
         results(engine, "relax"),
         presses(o.presses),
+        effects(o.effects),
         autoplay(o.autoplay),
         show(o.show) {
     if (!o.autoplay || o.autoplayStop.empty()) return;
@@ -82,6 +86,25 @@ struct SelfPlay {
         ++it;
       }
     }
+    for (auto it = effects.begin(); it != effects.end();) {
+      if (engine.Now() >= it->at - 1e-9 && StartEffect(engine, it->path))
+        it = effects.erase(it);
+      else
+        ++it;
+    }
+  }
+  // Starts a table effect; false while the table scene is not there yet.
+  static bool StartEffect(plat::Engine& engine, const std::string& kind) {
+    auto* smiles = plat::FindInstance<presentation::SmileManager>(engine);
+    auto* spades = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+    if (!smiles || !spades) return false;
+    if (kind == "spadesBroken") {
+      spades->StartSequence(spades->SpadesBrokenAnim());
+    } else {
+      for (int seat = 0; seat < 4; ++seat)
+        smiles->StartSequence(smiles->BubbleAction(seat, seat % 2 ? "good" : "bad", seat % 3));
+    }
+    return true;
   }
   // Puts up the asked advert or rating dialog once the table scene is there.
   void ShowAsked(plat::Engine& engine) {
@@ -97,6 +120,7 @@ struct SelfPlay {
   table::SeatAPlayer player;
   scoring::ResultsPlayer results;
   std::vector<app::TimedPress> presses;
+  std::vector<app::TimedPress> effects;
   bool autoplay;
   std::string show;
   long roundEnds = 0;
@@ -176,7 +200,7 @@ int main(int argc, char** argv) {
     RegisterScenes(engine);
   };
   std::unique_ptr<SelfPlay> self;
-  if (o.autoplay || !o.presses.empty() || !o.show.empty()) {
+  if (o.autoplay || !o.presses.empty() || !o.effects.empty() || !o.show.empty()) {
     config.afterFrame = [&self, &o](plat::Engine& engine) {
       if (!self) self = std::make_unique<SelfPlay>(engine, o);
       self->Act(engine);

@@ -53,6 +53,8 @@ const char* UsageText() {
          "  --autoplay-stop N|win|lose  stop self-play at that round end\n"
          "  --press PATH@SECONDS    press a button before the screenshot\n"
          "  --show advert|rating    put up a house advert or the rating dialog for the screenshot\n"
+         "  --effect bubbles|spadesBroken@SECONDS  start every seat's reaction or the\n"
+         "                          spades-broken effect before the screenshot\n"
          "  --frame-stats FILE      in a window: one line of costs per drawn frame\n"
          "  --help                  print this text\n"
          "\n"
@@ -115,7 +117,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--data-dir" || name == "--screenshot" || name == "--assets" || name == "--at" ||
         name == "--size" || name == "--seed" || name == "--press" || name == "--autoplay-stop" ||
-        name == "--show" || name == "--frame-stats") {
+        name == "--effect" || name == "--show" || name == "--frame-stats") {
       if (!value(v)) return {std::nullopt, "option " + name + " needs a value"};
     } else {
       return {std::nullopt, "unknown option " + name};
@@ -159,8 +161,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "option --press needs PATH@SECONDS, not \"" + v + "\""};
       press.path = v.substr(0, sep);
       o.presses.push_back(press);
+    } else if (name == "--effect") {
+      auto sep = v.rfind('@');
+      TimedPress effect;
+      if (sep == std::string::npos || !ParseSeconds(v.substr(sep + 1), effect.at) ||
+          (v.substr(0, sep) != "bubbles" && v.substr(0, sep) != "spadesBroken"))
+        return {std::nullopt,
+                "option --effect needs bubbles@SECONDS or spadesBroken@SECONDS, not \"" + v + "\""};
+      effect.path = v.substr(0, sep);
+      o.effects.push_back(effect);
     }
   }
+  if (o.screenshot.empty() && !o.effects.empty())
+    return {std::nullopt, "option --effect needs --screenshot"};
   if (o.screenshot.empty() && !o.presses.empty())
     return {std::nullopt, "option --press needs --screenshot"};
   if (o.screenshot.empty() && !o.show.empty())

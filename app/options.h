@@ -32,6 +32,9 @@ struct Options {
   // at the first game ended with "win" or "lose"; empty: it never stops.
   std::string autoplayStop;
   std::vector<TimedPress> presses;  // buttons pressed before a screenshot
+  // Table effects started before a screenshot, by kind ("bubbles": a reaction at every seat,
+  // "spadesBroken": the spades-broken effect) at a moment of virtual time.
+  std::vector<TimedPress> effects;
   // What a screenshot's run puts up once the table is there: "advert" (a house advert) or
   // "rating" (the rating dialog); empty: nothing.
   std::string show;

@@ -10,12 +10,9 @@ namespace {
 // played by the program. Rounds follow each other in one program, games included, as in the
 // runner.
 void RunRounds(benchmark::State& state, bool skip) {
-  plat::Engine engine(plat::EngineConfig{.seed = 7,
-                                         .screenSize = {1920, 1080},
-                                         .assetRoot = {},
-                                         .store = nullptr,
-                                         .audio = nullptr,
-                                         .host = nullptr});
+  plat::EngineConfig config;
+  config.seed = 7;
+  plat::Engine engine(std::move(config));
   PlayerPrefs(engine.Store()).SetGameCount(1);
   table::HeadlessTable table(engine, skip);
   table.Open();

@@ -1,5 +1,6 @@
 #include "bidding/bidding_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bidding/bid_estimate.h"
@@ -246,6 +247,7 @@ void BiddingManager::SetButtonStates() {
   if (protectorSequence_ != 0) GetEngine().Sequences().Cancel(protectorSequence_);
   protectorSequence_ = StartSequence(ButtonProtectorSequence());
   ++buttonHitCount;
+  UpdateNilWarning(selected == 0, false);
 }
 
 plat::Task BiddingManager::ButtonProtectorSequence() {
@@ -266,23 +268,35 @@ void BiddingManager::PickBiddingButton(plat::Element* button) {
   if (!info || !scoreManager_) return;
   *scoreManager_->BidOf(0) = info->buttonNo;
   SetButtonStates();
+  // Picking Nil again restarts the warning's growth, as the first pick does.
+  if (info->buttonNo == 0) UpdateNilWarning(true, true);
+}
+
+void BiddingManager::UpdateNilWarning(bool nilSelected, bool restart) {
   if (!biddingWarning) return;
-  if (info->buttonNo == 0) {
-    if (!biddingWarning->ActiveSelf()) biddingWarning->SetActive(true);
-    auto& tweens = GetEngine().Tweens();
-    tweens.Kill(biddingWarning);
-    biddingWarning->SetLocalScale(0.0f);
-    auto grow = tweens.Scale(biddingWarning, 1.0f, 0.2f);
-    grow->SetEase(plat::Ease::OutBack);
-    biddingWarning->SetText("Nil Reward / Penalty : " + std::to_string(NilValue()) + " Points");
-  } else if (biddingWarning->ActiveSelf()) {
-    biddingWarning->SetActive(false);
+  if (!nilSelected) {
+    if (biddingWarning->ActiveSelf()) biddingWarning->SetActive(false);
+    return;
   }
+  if (biddingWarning->ActiveSelf() && !restart) return;
+  biddingWarning->SetActive(true);
+  auto& tweens = GetEngine().Tweens();
+  tweens.Kill(biddingWarning);
+  biddingWarning->SetLocalScale(0.0f);
+  auto grow = tweens.Scale(biddingWarning, 1.0f, 0.2f);
+  grow->SetEase(plat::Ease::OutBack);
+  biddingWarning->SetText("Nil Reward / Penalty : " + std::to_string(NilValue()) + " Points");
+}
+
+int BiddingManager::HighestAllowedBid() const {
+  if (SoloGame()) return 13;
+  return std::clamp(13 - CalculatePlayerBid(2), 0, 13);
 }
 
 void BiddingManager::HintButtonAction() {
   if (!scoreManager_ || !SelectionOpen()) return;
-  *scoreManager_->BidOf(0) = playerHint_;
+  // The estimate knows nothing of the partner's bid; the hint never selects a disabled button.
+  *scoreManager_->BidOf(0) = std::min(playerHint_, HighestAllowedBid());
   SetButtonStates();
 }
 

@@ -101,6 +101,11 @@ class BiddingManager : public plat::Behaviour {
   bool SelectionOpen() const;
   bool SoloGame() const;
   int NilValue() const;
+  // Shows the nil warning while Nil is the selected bid and hides it otherwise; a warning that
+  // is newly shown, or asked to restart, grows in from 0.
+  void UpdateNilWarning(bool nilSelected, bool restart);
+  // The highest bid seat A may declare: in a partner game the team's bid stays at 13 or below.
+  int HighestAllowedBid() const;
   void Pulse(plat::Element* e, float scale, float seconds);
 
   int playerHint_ = 0;

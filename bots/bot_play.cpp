@@ -98,7 +98,7 @@ HandIndex FollowSuit(const BotView& view, plat::Random& random) {
   if (view.n == 2 && CheckPartnerActionB(view, random)) return Lowest(list);
   if (view.n == 3) return CheckPartnerAction(view, random) ? Lowest(list) : LastPlayPick(view);
   if (input.highest < TopRank(list) && HighCardCheck(view, CardAt(view, suit, list.count - 1)) &&
-      (CheckGameDiff(view, 65, random) || input.seat == 2)) {
+      (CheckGameDiff(view, 65, random) || SeesWithoutDraws(input))) {
     return Top(list);
   }
   return Lowest(list);
@@ -230,7 +230,7 @@ bool CheckGameDiff(const BotView& view, int chosenChance, plat::Random& random) 
 bool CheckPartnership(const BotView& view, plat::Random& random) {
   const BotPlayInput& input = *view.input;
   if (input.highestPlayer != PartnerOf(input.seat)) return false;
-  if (input.seat == 2) return true;
+  if (SeesWithoutDraws(input)) return true;
   return CheckGameDiff(view, 25, random);
 }
 
@@ -241,7 +241,7 @@ bool CheckPartnerNil(const BotView& view) {
 
 bool CheckOpponentNil(const BotView& view, plat::Random& random) {
   const BotPlayInput& input = *view.input;
-  if (input.seat != 2 && input.gameDiff != Difficulty::Competative && Draw(random) > 24) {
+  if (!SeesWithoutDraws(input) && input.gameDiff != Difficulty::Competative && Draw(random) > 24) {
     return false;
   }
   // B and D watch A and C; C (and A, played as a bot) watch B and D.

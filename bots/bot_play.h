@@ -21,8 +21,9 @@ inline constexpr int Spades = model::Index(model::Suit::Spades);
 // the acting one: seats B, C and D in a game, and seat A when a program plays it as a bot whose
 // partner is seat C. The partner is always the seat across the table; in a solo game the
 // partner rules are switched off by `gameMode`, but their draws are still made, as at the table.
-// Only seat C, the local player's partner, sees its partner and watches nils without a draw;
-// seat A played as a bot judges by difficulty like B and D.
+// The local player's side plays better than the other: seat C, and seat A when the program plays
+// it, see the partner and watch nils without a draw, and play a high top card whatever the draw;
+// seats B and D judge by difficulty.
 struct BotPlayInput {
   // The acting seat 0..3 (A..D).
   int seat = 1;
@@ -47,6 +48,11 @@ struct BotPlayInput {
   // The bots' difficulty.
   model::Difficulty gameDiff = model::Difficulty::Competative;
 };
+
+// True for the seats of the local player's side (A and C): see the comment above.
+inline bool SeesWithoutDraws(const BotPlayInput& input) {
+  return input.seat == 0 || input.seat == 2;
+}
 
 // Adds a card to the trick of `input` and updates `highest` and `highestPlayer` by the follow
 // rules: a card of the led suit wins when higher and the trick is not trumped, the first spade on

@@ -32,8 +32,16 @@ Scene::~Scene() {
 
 // ---- Engine -----------------------------------------------------------------------------------
 
+namespace {
+PixelSize PixelsOf(Vec2 canvas, PixelSize pixels) {
+  if (pixels.width > 0 && pixels.height > 0) return pixels;
+  return {static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y))};
+}
+}  // namespace
+
 Engine::Engine(EngineConfig config)
     : screenSize_(config.screenSize),
+      screenPixels_(PixelsOf(config.screenSize, config.screenPixels)),
       random_(config.seed),
       resources_(config.assetRoot, &log_),
       store_(std::move(config.store)),
@@ -221,8 +229,15 @@ Element* Engine::Tap(Vec2 canvasPoint) {
   return hit;
 }
 
-void Engine::SetScreenSize(Vec2 size) {
+bool Engine::ScreenTallerThan(int numerator, int denominator) const {
+  if (screenPixels_.width <= 0 || denominator <= 0) return false;
+  return static_cast<long long>(screenPixels_.height) * denominator >
+         static_cast<long long>(screenPixels_.width) * numerator;
+}
+
+void Engine::SetScreenSize(Vec2 size, PixelSize pixels) {
   screenSize_ = size;
+  screenPixels_ = PixelsOf(size, pixels);
   persistentRoot_->SetSize(size);
   if (scene_) scene_->Root()->SetSize(size);
   MarkDirty();

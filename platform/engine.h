@@ -93,10 +93,17 @@ class Scene {
 // Builds the elements and managers of a scene.
 using SceneBuilder = std::function<void(Scene&)>;
 
+// A screen's size in whole pixels.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
 // What the engine is made with.
 struct EngineConfig {
   std::uint64_t seed = 1;
   Vec2 screenSize{1920, 1080};  // canvas units: 1080 high, the width following the screen
+  PixelSize screenPixels;       // the screen in pixels; zero: the canvas size, rounded
   std::filesystem::path assetRoot;
   std::unique_ptr<SettingsStore> store;  // in memory when null
   std::unique_ptr<Audio> audio;          // silent when null
@@ -182,13 +189,21 @@ class Engine {
   void MarkDirty() { dirty_ = true; }
   void ClearDirty() { dirty_ = false; }
   Vec2 ScreenSize() const { return screenSize_; }
-  void SetScreenSize(Vec2 size);
+  // A new screen: its canvas size and its pixels (zero: the canvas size, rounded).
+  void SetScreenSize(Vec2 size, PixelSize pixels = {});
+  PixelSize ScreenPixels() const { return screenPixels_; }
+  // Whether the screen's height is more than the given fraction of its width, compared in whole
+  // pixels so that a screen of exactly that shape is not taken for a taller one.
+  bool ScreenTallerThan(int numerator, int denominator) const;
 
   TweenManager& Tweens() { return tweens_; }
   Scheduler& Sequences() { return scheduler_; }
   // Starts a timed sequence owned by an owner (cancelled with it).
   SequenceId Start(OwnerKey owner, Task task) { return scheduler_.Start(owner, std::move(task)); }
-  Random& Rng() { return random_; }
+  // The random source every draw of the game comes from: the seeded generator, unless a test
+  // has handed the engine a source of given draws (null goes back to the seeded one).
+  Random& Rng() { return *rng_; }
+  void UseRandom(Random* source) { rng_ = source ? source : &random_; }
   plat::Log& Log() { return log_; }
   SettingsStore& Store() { return *store_; }
   void ReplaceStore(std::unique_ptr<SettingsStore> store);
@@ -225,8 +240,10 @@ class Engine {
   bool inFrame_ = false;
   bool dirty_ = true;
   Vec2 screenSize_;
+  PixelSize screenPixels_;
   plat::Log log_;
   Random random_;
+  Random* rng_ = &random_;
   DeviceClock clock_;
   Resources resources_;
   std::unique_ptr<SettingsStore> store_;

@@ -223,9 +223,14 @@ class PropertyTween final : public Tween {
       case TweenProperty::LocalPosition:
         Set2(from_, e->LocalPosition());
         break;
-      case TweenProperty::Rotation:
-        from_[0] = e->Rotation();
+      case TweenProperty::Rotation: {
+        // A world rotation turns the short way: the start is taken within half a turn of the
+        // end, which leaves the element's look unchanged (a card held at 270 degrees turns a
+        // quarter turn back to 0, not three quarters forward).
+        const float delta = std::remainder(to_[0] - e->Rotation(), 360.0f);
+        from_[0] = to_[0] - delta;
         break;
+      }
       case TweenProperty::LocalRotation:
         from_[0] = e->LocalRotation();
         break;

@@ -176,7 +176,9 @@ class TweenManager {
  public:
   TweenRef Move(Element* e, Vec2 world, float duration);
   TweenRef MoveLocal(Element* e, Vec2 local, float duration);
+  // Turns the element's world rotation to the given one the short way, within half a turn.
   TweenRef Rotate(Element* e, float worldDegrees, float duration);
+  // Turns the local rotation by exactly the difference, so a spin may exceed a full turn.
   TweenRef RotateLocal(Element* e, float degrees, float duration);
   TweenRef Scale(Element* e, float scale, float duration, Mirroring m = Mirroring::Keep);
   TweenRef Scale(Element* e, Vec2 scale, float duration, Mirroring m = Mirroring::Keep);

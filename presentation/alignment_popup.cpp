@@ -11,6 +11,8 @@ namespace {
 
 // The popup's rest scale and the scale steps of its opening and closing.
 constexpr float kRestScale = 1.5f;
+// How long a page takes to pop in and settle before its buttons take input.
+constexpr double kPageSettle = 0.3;
 
 void Lock(plat::Element* a, plat::Element* b, bool touchable) {
   if (a) a->SetInteractable(touchable);
@@ -68,13 +70,31 @@ plat::Task GeneralGameSettings::AlignmentAnimations() {
 }
 
 namespace {
+// Page two pops in as page one did; its card-style buttons take input only once it has settled,
+// so that the second tap of a double tap on a card-order button picks no card style unseen.
+plat::Task ShowCardStylePage(GeneralGameSettings& self) {
+  Lock(self.alignmentOne, self.alignmentTwo, false);
+  auto& tweens = self.GetEngine().Tweens();
+  if (self.sortingContent) {
+    self.sortingContent->SetActive(true);
+    tweens.Kill(self.sortingContent);
+    self.sortingContent->SetLocalScale(0.0f);
+    auto bounce = tweens.MakeSequence();
+    bounce->Append(tweens.Scale(self.sortingContent, 1.2f, 0.15f));
+    bounce->Append(tweens.Scale(self.sortingContent, 0.9f, 0.1f));
+    bounce->Append(tweens.Scale(self.sortingContent, 1.0f, 0.05f));
+  }
+  co_await plat::Wait{kPageSettle};
+  Lock(self.alignmentOne, self.alignmentTwo, true);
+}
+
 void ChooseCardOrder(GeneralGameSettings& self, int order) {
   Lock(self.sortingHigh, self.sortingLow, false);
   PlayerPrefs(self.GetEngine().Store()).SetCardOrder(order);
   if (self.lineContent) self.lineContent->SetActive(false);
-  if (self.sortingContent) self.sortingContent->SetActive(true);
   if (self.circleA) self.circleA->SetActive(false);
   if (self.circleB) self.circleB->SetActive(true);
+  self.StartSequence(ShowCardStylePage(self));
 }
 
 void ChooseCardStyle(GeneralGameSettings& self, const char* style) {

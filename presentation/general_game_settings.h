@@ -18,6 +18,8 @@ class GeneralGameSettings : public plat::Behaviour {
   plat::Element* gameTypeTitle = nullptr;
   plat::Element* warningSection = nullptr;
   plat::Element* newCloseButton = nullptr;
+  // A start button of the new-game popup has been pressed since the popup last opened.
+  bool newGameStartTaken = false;
 
   // The hand-layout popup and its parts.
   plat::Element* alignmentBlack = nullptr;

@@ -21,6 +21,7 @@ plat::Task NewGamePopupToggleIE(GeneralGameSettings& settings, int state) {
     co_return;
   }
   auto& engine = settings.GetEngine();
+  settings.newGameStartTaken = false;
   SetShown(settings.newCloseButton, state == 0);
   PopupBounce(engine, popup, settings.newGameBlack, {1.7f, 1.4f, 1.5f});
   NewGamePopupContent(settings);
@@ -29,6 +30,12 @@ plat::Task NewGamePopupToggleIE(GeneralGameSettings& settings, int state) {
     co_await Wait{0.4};
     ScaleSteps(engine, icon, {{1.2f, 0.2f}, {0.9f, 0.2f}, {1.0f, 0.2f}});
   }
+}
+
+bool TakeNewGameStart(GeneralGameSettings& settings) {
+  if (settings.newGameStartTaken) return false;
+  settings.newGameStartTaken = true;
+  return true;
 }
 
 std::string NewGameTitle(const std::string& gameType, int chosenScore) {

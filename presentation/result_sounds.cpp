@@ -1,24 +1,33 @@
 #include "presentation/result_sounds.h"
 
-#include "model/player_prefs.h"
+#include "presentation/sound_table.h"
 
 namespace presentation {
+namespace {
 
-const char* ResultSoundClip(ResultSound sound) {
+SoundOp OpOf(ResultSound sound) {
   switch (sound) {
     case ResultSound::WinGame:
-      return "WinGame";
+      return SoundOp::WinGameSound;
     case ResultSound::YouLose:
-      return "YouLose";
+      return SoundOp::YouLoseSound;
     case ResultSound::LevelUp:
-      return "LevelUp";
+      return SoundOp::LevelUpSound;
   }
-  return "";
+  return SoundOp::YouLoseSound;
+}
+
+}  // namespace
+
+// The last clip of the result's sound, the one that tells the results apart. The names are
+// literals, so the view ends where the text does.
+const char* ResultSoundClip(ResultSound sound) {
+  auto clips = ClipsOf(OpOf(sound));
+  return clips.empty() ? "" : clips.back().clip.data();
 }
 
 void PlayResultSound(plat::Engine& engine, ResultSound sound) {
-  if (PlayerPrefs(engine.Store()).GetGameVolume() == 0) return;
-  engine.Sound().PlayOneShot(ResultSoundClip(sound), 1.0f);
+  PlaySoundOp(engine, OpOf(sound));
 }
 
 }  // namespace presentation

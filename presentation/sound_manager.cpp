@@ -1,7 +1,7 @@
 #include "presentation/sound_manager.h"
 
-#include "model/player_prefs.h"
 #include "platform/instance.h"
+#include "presentation/sound_table.h"
 
 namespace presentation {
 
@@ -13,36 +13,36 @@ void SoundManager::Awake() {
   plat::SetInstance(GetEngine(), this);
 }
 
-bool SoundManager::SoundOn() const {
-  return PlayerPrefs(GetEngine().Store()).GetGameVolume() != 0;
-}
-
-void SoundManager::Play(const char* clip, float volume) {
-  if (SoundOn()) GetEngine().Sound().PlayOneShot(clip, volume);
-}
-
 void SoundManager::ThrowingCard() {
-  Play("throwingCard", 0.1f);
+  PlaySoundOp(GetEngine(), SoundOp::ThrowingCard);
 }
 void SoundManager::GatheringCards() {
-  Play("throwingCard", 0.05f);
+  PlaySoundOp(GetEngine(), SoundOp::GatheringCards);
 }
 void SoundManager::GottenBySound() {
-  Play("cardLanded", 0.2f);
+  PlaySoundOp(GetEngine(), SoundOp::GottenBySound);
 }
 void SoundManager::PopSound() {
-  Play("popSound", 0.05f);
+  PlaySoundOp(GetEngine(), SoundOp::PopSound);
+}
+void SoundManager::WinGameSound() {
+  PlaySoundOp(GetEngine(), SoundOp::WinGameSound);
+}
+void SoundManager::YouLoseSound() {
+  PlaySoundOp(GetEngine(), SoundOp::YouLoseSound);
+}
+void SoundManager::LevelUpSound() {
+  PlaySoundOp(GetEngine(), SoundOp::LevelUpSound);
+}
+void SoundManager::WinRewardSound() {
+  PlaySoundOp(GetEngine(), SoundOp::WinRewardSound);
 }
 void SoundManager::SpadesBrokenSound() {
-  Play("spadesBroken", 0.3f);
-}
-
-void SoundManager::WinRewardSound() {
-  Play("TaDa", 1.0f);
+  PlaySoundOp(GetEngine(), SoundOp::SpadesBrokenSound);
 }
 
 plat::Task SoundManager::EndOfBiddingPop() {
-  if (!SoundOn()) co_return;
+  if (!SoundIsOn(GetEngine())) co_return;
   for (int i = 0; i < 4; ++i) {
     if (i > 0) co_await plat::Wait{0.1};
     PopSound();

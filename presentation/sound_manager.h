@@ -17,18 +17,20 @@ class SoundManager : public plat::Behaviour {
   void GatheringCards();
   // The gathered trick reaches its winner.
   void GottenBySound();
-  // A bid is declared, a bubble pops.
+  // A bid is declared, a scoreboard box animates, a bubble pops.
   void PopSound();
-  // Four pops 0.1 s apart at the end of the bidding.
+  // Four pops 0.1 s apart at the end of the bidding; sound is tested once at its start.
   plat::Task EndOfBiddingPop();
-  // Spades have been broken.
-  void SpadesBrokenSound();
-  // A badge has been unlocked.
+  // The player's side wins the game: applause and the fanfare.
+  void WinGameSound();
+  // The player's side loses the game: applause alone.
+  void YouLoseSound();
+  // The level-up popup opens: applause with a quiet fanfare.
+  void LevelUpSound();
+  // A badge is unlocked: applause and the ta-da.
   void WinRewardSound();
-
- private:
-  bool SoundOn() const;
-  void Play(const char* clip, float volume);
+  // The spade of the spades-broken effect shows: the crack and the smash.
+  void SpadesBrokenSound();
 };
 
 }  // namespace presentation

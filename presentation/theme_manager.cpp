@@ -5,6 +5,13 @@
 
 namespace presentation {
 
+plat::Color TableColour(std::string_view storedGameBg) {
+  if (storedGameBg == "Blue") return plat::Color::Rgb255(29, 89, 157);
+  if (storedGameBg == "Red") return plat::Color::Rgb255(151, 40, 58);
+  if (storedGameBg == "Black") return plat::Color::Rgb255(50, 54, 68);
+  return plat::Color::Rgb255(21, 115, 14);
+}
+
 ThemeManager::~ThemeManager() {
   plat::ClearInstance(GetEngine(), this);
 }
@@ -17,15 +24,9 @@ void ThemeManager::Start() {
   PickGameBg();
 }
 
-// The table colours of the stored "Game Bg"; any other value is the green felt.
 void ThemeManager::PickGameBg() {
   if (!gameBg) return;
-  std::string bg = PlayerPrefs(GetEngine().Store()).GetGameBg();
-  plat::Color c = plat::Color::Rgb255(21, 115, 14);
-  if (bg == "Blue") c = plat::Color::Rgb255(29, 89, 157);
-  if (bg == "Red") c = plat::Color::Rgb255(151, 40, 58);
-  if (bg == "Black") c = plat::Color::Rgb255(50, 54, 68);
-  gameBg->SetImageColor(c);
+  gameBg->SetImageColor(TableColour(PlayerPrefs(GetEngine().Store()).GetGameBg()));
 }
 
 void ThemeManager::PickRoomTheme() {

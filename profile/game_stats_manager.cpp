@@ -38,12 +38,15 @@ void GameStatsManager::WinStreakCalculation() {
 void GameStatsManager::WinStreakCheck() {
   PlayerPrefs prefs(GetEngine().Store());
   if (GameWasAbandoned(prefs.GetLastGame())) {
-    auto& s = Stats(GetEngine());
-    s.winStreak = 0;
-    prefs.SetWinStreakCount(0);
+    EndWinStreak();
     AddLastMatch("L");
   }
   prefs.SetLastGame("started");
+}
+
+void GameStatsManager::EndWinStreak() {
+  Stats(GetEngine()).winStreak = 0;
+  PlayerPrefs(GetEngine().Store()).SetWinStreakCount(0);
 }
 
 void GameStatsManager::WinRoundCalculation() {

@@ -69,6 +69,8 @@ class GameStatsManager : public plat::Behaviour {
   // At the start of every new game: an unfinished previous game ends the streak and counts as a
   // loss in the last matches; then the new game is marked as started.
   void WinStreakCheck();
+  // A lost or abandoned game: the win streak starts again from 0, stored at once.
+  void EndWinStreak();
   // A round in which the player made the bid.
   void WinRoundCalculation();
   // The tricks the player took in a round, today's and all-time.

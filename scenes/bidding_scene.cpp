@@ -21,7 +21,7 @@ namespace n = bidding_names;
 constexpr const char* kSeatLetters[] = {"A", "B", "C", "D"};
 
 // The places of one seat's bid elements. Seats A and C sit on the vertical centre line and do
-// not move with the width; seats B and D are placed from the edge of the canvas.
+// not move with the width; seats B (right) and D (left) are placed from the edge of the canvas.
 struct SeatPlaces {
   Vec2 bubble, indicator, success, nil;
 };
@@ -37,37 +37,39 @@ SeatPlaces PlacesOf(int seat, float width) {
       p = {{0, -130}, {630, -505}, {}, {-630, -505}};
       break;
     case 1:
-      p = {{-edge + 400, 90}, {-edge + 190, -300}, {}, {-edge + 190, -365}};
+      p = {{edge - 400, 90}, {edge - 190, -300}, {}, {edge - 190, -365}};
       break;
     case 2:
       p = {{0, 180}, {560, 450}, {}, {560, 385}};
       break;
     default:
-      p = {{edge - 400, 90}, {edge - 190, -300}, {}, {edge - 190, -365}};
+      p = {{-edge + 400, 90}, {-edge + 190, -300}, {}, {-edge + 190, -365}};
       break;
   }
   // The success mark is a badge on the indicator's upper right corner, so the crowded corners
-  // of a 4:3 screen still have room for seat A's and seat D's indicators one above the other.
+  // of a 4:3 screen still have room for seat A's and seat B's indicators one above the other.
   p.success = p.indicator + Vec2{62, 24};
   return p;
 }
 
 void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
-  Element* popup = MakeElement(canvas, n::kBiddingPopup, {0, 30}, {1000, 560});
+  // The popup keeps clear of seat A's fan: its lower edge stays above the corner indices of the
+  // highest cards, so the player sees every card's rank while bidding, from 4:3 to 21:9.
+  Element* popup = MakeElement(canvas, n::kBiddingPopup, {0, 45}, {1000, 470});
   popup->SetSprite("Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
-  Element* icon = MakeElement(popup, n::kBiddingTopIcon, {0, 290}, {130, 130});
+  Element* icon = MakeElement(popup, n::kBiddingTopIcon, {0, 245}, {130, 130});
   icon->SetSprite("Images/Bidding/TopIcon");
   bids.biddingTopIcon = icon;
-  MakeText(popup, n::kTitleTxt, {0, 165}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
+  MakeText(popup, n::kTitleTxt, {0, 150}, {920, 64}, "How Many Tricks Will You Take?", 44, true);
 
   // Two rows of seven: Nil to 6 above, 7 to 13 below.
   for (int bid = 0; bid <= 13; ++bid) {
     const int column = bid % 7;
     const int row = bid / 7;
     Element* button = MakeElement(popup, n::kBidButtonPrefix + std::to_string(bid),
-                                  {(column - 3) * 130.0f, row == 0 ? 65.0f : -45.0f}, {116, 96});
+                                  {(column - 3) * 130.0f, row == 0 ? 56.0f : -48.0f}, {116, 96});
     button->SetSprite("Images/Bidding/GraySmallButton");
     button->AddComponent<bidding::BiddingButton>().buttonNo = bid;
     MakeText(button, "Txt", {0, 0}, {116, 96}, bid == 0 ? "Nil" : std::to_string(bid), 44, true);
@@ -76,20 +78,20 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
     bids.biddingButtons.push_back(button);
   }
 
-  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -120}, {880, 46}, "", 30, true);
+  Element* warning = MakeText(popup, n::kBiddingWarning, {0, -121}, {880, 44}, "", 30, true);
   warning->SetTextColor(plat::Color::Rgb255(255, 214, 92));
   warning->SetActive(false);
   bids.biddingWarning = warning;
 
-  Element* hint = MakeElement(popup, n::kHintButton, {-200, -195}, {300, 96});
+  Element* hint = MakeElement(popup, n::kHintButton, {-200, -188}, {300, 86});
   hint->SetSprite("Images/UI/Button");
-  MakeText(hint, "Txt", {0, 0}, {300, 96}, "Hint", 40, true);
+  MakeText(hint, "Txt", {0, 0}, {300, 86}, "Hint", 40, true);
   hint->MakeButton([manager = &bids] { manager->HintButtonAction(); });
   bids.hintButton = hint;
 
-  Element* confirm = MakeElement(popup, n::kConfirmButton, {200, -195}, {300, 96});
+  Element* confirm = MakeElement(popup, n::kConfirmButton, {200, -188}, {300, 86});
   confirm->SetSprite("Images/UI/ButtonGreen");
-  MakeText(confirm, "Txt", {0, 0}, {300, 96}, "Bid 1", 40, true);
+  MakeText(confirm, "Txt", {0, 0}, {300, 86}, "Bid 1", 40, true);
   confirm->MakeButton([manager = &bids] { manager->BiddingFinalButton(); });
   // The confirm button is also the one that is locked once a bid is confirmed, so that a second
   // press cannot declare the player's bid twice.
@@ -107,8 +109,8 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
   Element* bubble = MakeElement(canvas, n::kBidBubblePrefix + letter, {}, {160, 130});
   // In a partner game the bubbles keep these team colours; a solo game gives each seat its own.
   static constexpr const char* kTeamBubbles[] = {
-      "Images/Bidding/BidBlue", "Images/Bidding/BidRedLeft", "Images/Bidding/BidBlueUp",
-      "Images/Bidding/BidRedRight"};
+      "Images/Bidding/BidBlue", "Images/Bidding/BidRedRight", "Images/Bidding/BidBlueUp",
+      "Images/Bidding/BidRedLeft"};
   bubble->SetSprite(kTeamBubbles[seat]);
   MakeText(bubble, "Txt", {0, 6}, {150, 100}, "0", 60, true);
   bubble->SetActive(false);

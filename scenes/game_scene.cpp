@@ -6,10 +6,7 @@
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
-#include "presentation/smile_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/spades_broken_manager.h"
-#include "presentation/theme_manager.h"
+#include "presentation/table_effects.h"
 #include "profile/game_stats_manager.h"
 #include "profile/player_prefs_manager.h"
 #include "profile/player_profile_manager.h"
@@ -64,8 +61,17 @@ void BuildGameScene(plat::Scene& scene) {
   // A and C to the bottom and top, so the table works from 4:3 (1440 wide) to 21:9 (2520 wide).
   float halfW = std::max(screen.x, 1440.0f) / 2;
   float halfH = 540;
+  // Seats: A at the bottom, C at the top, B on the right and D on the left, so that the turn
+  // path "clock" (A, D, C, B) travels clockwise on screen and "anticlock" the other way.
 
   plat::Element* bg = MakeElement(canvas, "Table", {0, 0}, {screen.x, 1080}, "Images/Table/Felt");
+
+  // The turn indicators lie on the felt, under the hands and the trick: a card thrown, or in
+  // flight, covers its seat's indicator. Seat A's sits beside its landing spot, above the fan.
+  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {-170, -110}, 0);
+  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {halfW - 330, 90}, 90);
+  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
+  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {-halfW + 330, 90}, 270);
 
   // Hands. The bots' containers are turned to their side of the table.
   // Seat A's fan is as wide as the table leaves between the sides' labels, and high enough that
@@ -73,36 +79,30 @@ void BuildGameScene(plat::Scene& scene) {
   float handAWidth = std::min(1100.0f, 2 * halfW - 500);
   plat::Element* handA =
       MakeElement(canvas, "PlayerA", {0, -halfH + 235}, {handAWidth, kCardSize.y});
-  plat::Element* handB = MakeElement(canvas, "PlayerB", {-halfW + 150, 90}, {600, kCardSize.y});
+  plat::Element* handB = MakeElement(canvas, "PlayerB", {halfW - 150, 90}, {600, kCardSize.y});
   handB->SetLocalRotation(270);
   plat::Element* handC = MakeElement(canvas, "PlayerC", {0, halfH - 110}, {600, kCardSize.y});
-  plat::Element* handD = MakeElement(canvas, "PlayerD", {halfW - 150, 90}, {600, kCardSize.y});
+  plat::Element* handD = MakeElement(canvas, "PlayerD", {-halfW + 150, 90}, {600, kCardSize.y});
   handD->SetLocalRotation(270);
 
   // Where played cards land, and their common parent in the middle of the table.
   plat::Element* mid = MakeElement(canvas, "MidCardLocation", {0, 40}, {10, 10});
   plat::Element* locA = MakeElement(canvas, "PlayerALocation", {0, -70}, {10, 10});
-  plat::Element* locB = MakeElement(canvas, "PlayerBLocation", {-170, 40}, {10, 10});
+  plat::Element* locB = MakeElement(canvas, "PlayerBLocation", {170, 40}, {10, 10});
   plat::Element* locC = MakeElement(canvas, "PlayerCLocation", {0, 160}, {10, 10});
-  plat::Element* locD = MakeElement(canvas, "PlayerDLocation", {170, 40}, {10, 10});
+  plat::Element* locD = MakeElement(canvas, "PlayerDLocation", {-170, 40}, {10, 10});
 
   // Trick boxes: won tricks fly to them, next to each seat.
   plat::Element* boxA =
       MakeElement(canvas, "PlayerABox", {-640, -halfH + 110}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxB =
-      MakeElement(canvas, "PlayerBBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerBBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxC =
       MakeElement(canvas, "PlayerCBox", {520, halfH - 90}, {90, 90}, "Images/Table/TrickBox");
   plat::Element* boxD =
-      MakeElement(canvas, "PlayerDBox", {halfW - 70, -300}, {90, 90}, "Images/Table/TrickBox");
+      MakeElement(canvas, "PlayerDBox", {-halfW + 70, -300}, {90, 90}, "Images/Table/TrickBox");
   for (auto* box : {boxA, boxB, boxC, boxD})
     box->SetLocalScale(1.1f);
-
-  // Seat A's indicator sits beside its landing spot, above the fan and clear of the trick.
-  plat::Element* indA = AddIndicator(canvas, "PlayerAIndicator", {-170, -110}, 0);
-  plat::Element* indB = AddIndicator(canvas, "PlayerBIndicator", {-halfW + 330, 90}, 270);
-  plat::Element* indC = AddIndicator(canvas, "PlayerCIndicator", {0, halfH - 240}, 180);
-  plat::Element* indD = AddIndicator(canvas, "PlayerDIndicator", {halfW - 330, 90}, 90);
 
   // Cards are made from a hidden template at the deck spot and parked under the card holder.
   plat::Element* holder = MakeElement(canvas, "CardHolder", {0, 0}, {10, 10});
@@ -134,11 +134,8 @@ void BuildGameScene(plat::Scene& scene) {
   align.playerContainer = {handA, handB, handC, handD};
   scene.AddManager<BotManager>();
 
-  scene.AddManager<presentation::SoundManager>();
-  scene.AddManager<presentation::SpadesBrokenManager>();
-  scene.AddManager<presentation::ThemeManager>().gameBg = bg;
+  presentation::AddTableEffects(scene, canvas, bg, presentation::TableSmileLayout(2 * halfW));
   scene.AddManager<presentation::InGamePlayerInfo>();
-  scene.AddManager<presentation::SmileManager>();
   scene.AddManager<progress::GoalsManager>();
   auto& ads = scene.AddManager<services::AdsManager>();
   deck.ads = &ads;

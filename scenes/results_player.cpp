@@ -29,6 +29,11 @@ void ResultsPlayer::Bind() {
                                             : results_names::kRelaxButton);
 }
 
+bool ResultsPlayer::FinalButtonReady() {
+  Bind();
+  return Pressable(final_);
+}
+
 bool ResultsPlayer::Act() {
   Bind();
   if (Pressable(final_)) {

@@ -16,6 +16,8 @@ class ResultsPlayer {
   ResultsPlayer(plat::Engine& engine, const std::string& difficulty);
   // Presses what there is to press now; returns whether it pressed a button.
   bool Act();
+  // Whether the end-of-round popup's button takes input now: the round end has been recorded.
+  bool FinalButtonReady();
 
  private:
   // Finds the buttons again when the table scene has been loaded anew.

@@ -100,7 +100,6 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
     board.playerContainer[seat] = box;
     box->SetActive(false);
   }
-  board.playButton = canvas->Find("PlayButton");
   board.settingsButton = canvas->Find("SettingsButton");
   board.goalsButton = canvas->Find("GoalsButton");
 }
@@ -223,6 +222,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
       popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen", "", 32, [&end] {
         // A round that did not end the game is followed by the next
         // deal; the end of a game opens the new-game popup instead.
+        if (end.FinalButtonPressed()) return;
         plat::Engine& engine = end.GetEngine();
         bool nextRound = model::Progress(engine).gameEnd == model::GameEnd::None;
         end.FinalButtonAction();
@@ -244,6 +244,20 @@ void BuildStatsButton(plat::Scene& scene, Element* canvas) {
                                "", 0, [&stats] { stats.StatisticToggle(); });
   MakeElement(button, "Icon", {0, 0}, {60, 60}, "Images/StatisticPopup/StatsButton");
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->statsButton = button;
+}
+
+// The table's play button: it opens the new-game popup with its close button, so a game can be
+// given up for a new one at any time. It stands left of the goals button, at the top right.
+void BuildPlayButton(plat::Scene& scene, Element* canvas) {
+  auto* general = scene.FindManager<presentation::GeneralGameSettings>();
+  if (!general) return;
+  const float halfW = std::max(scene.GetEngine().ScreenSize().x, 1440.0f) / 2;
+  Vec2 at{halfW - 278, 482};
+  if (Element* goals = canvas->Find("GoalsButton")) at = goals->LocalPosition() - Vec2{110, 0};
+  Element* button = MakeButton(canvas, n::kPlayButton, at, {96, 96}, "Images/UI/RoundButton", "", 0,
+                               [general] { presentation::NewGamePopupToggle(*general); });
+  MakeElement(button, "Icon", {4, 0}, {56, 56}, "Images/NewGame/PlayButton");
+  if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->playButton = button;
 }
 
 void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
@@ -338,10 +352,10 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
       ->SetTextColor(plat::Color::Rgb255(255, 84, 91));
   warning->SetActive(false);
   general->warningSection = warning;
-  auto start = [&scene](bool competitive) {
-    return [&scene, competitive] {
+  auto start = [&scene, general](bool competitive) {
+    return [&scene, general, competitive] {
       auto* deck = scene.FindManager<table::DeckManager>();
-      if (!deck) return;
+      if (!deck || !presentation::TakeNewGameStart(*general)) return;
       if (competitive)
         deck->StartCompetativeGame();
       else
@@ -363,6 +377,7 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
 void BuildResultsElements(plat::Scene& scene, Element* canvas) {
   BuildScoreboardParts(scene, canvas);
   BuildStatsButton(scene, canvas);
+  BuildPlayButton(scene, canvas);
   BuildEndTurnPopup(scene, canvas);
   BuildStatsPopup(scene, canvas);
   BuildNewGamePopup(scene, canvas);

@@ -13,6 +13,7 @@ inline constexpr const char* kHeaderTxt = "EndTurnPopup/HeaderTxt";
 inline constexpr const char* kMaterialsWon = "EndTurnPopup/MaterialsWon";
 // The statistics popup and the table's button that opens it.
 inline constexpr const char* kStatsButton = "StatsButton";
+inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kStatsBlack = "StatsBlack";
 inline constexpr const char* kStatsPopup = "StatsPopup";
 inline constexpr const char* kStatsClose = "StatsPopup/CloseButton";

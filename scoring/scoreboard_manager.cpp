@@ -3,6 +3,7 @@
 #include "model/game_settings.h"
 #include "platform/instance.h"
 #include "presentation/popup_motion.h"
+#include "presentation/smile_manager.h"
 #include "presentation/sound_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoring_rules.h"
@@ -28,8 +29,7 @@ void ScoreboardManager::Awake() {
 }
 
 bool ScoreboardManager::TallScreen() const {
-  plat::Vec2 screen = GetEngine().ScreenSize();
-  return screen.x > 0 && screen.y / screen.x > 0.7f;
+  return GetEngine().ScreenTallerThan(7, 10);
 }
 
 void ScoreboardManager::ShowScore(plat::Element* text, int value) {
@@ -151,8 +151,9 @@ void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
   }
   PulseTotal(totalTxt);
   ShowScore(totalTxt, TeamPreview(s, team, model::Settings(engine).chosenScore));
-  // The made-bid reaction of the bots has no place in the table yet; BidJustMade(s, team) is
-  // the moment it would start.
+  if (BidJustMade(s, team))
+    if (auto* smile = plat::FindInstance<presentation::SmileManager>(engine))
+      smile->StartSequence(smile->ScoreSucceed(chosenPlayer));
 }
 
 void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {
@@ -173,20 +174,22 @@ void ScoreboardManager::TeamScoreForNil(const std::string& chosenTeam, int chose
     ShowScore(teamBScoreTxt, s.teamBScore - chosenScore);
 }
 
-void ScoreboardManager::ScaleItemToScreen() {
-  struct Place {
-    plat::Element* button;
-    float worldX;
-  };
-  for (Place p :
-       {Place{playButton, -5.8f}, Place{settingsButton, 5.8f}, Place{goalsButton, 4.3f}}) {
-    if (!p.button) continue;
-    p.button->SetLocalScale(0.7f);
-    p.button->SetPosition({p.worldX * kCanvasPerWorldUnit, p.button->Position().y});
+void ScoreboardManager::ShowTotals() {
+  ScoreState s = ScoreManager::Fields(GetEngine());
+  if (!SoloGame(GetEngine())) {
+    ShowScore(teamAScoreTxt, s.teamAScore);
+    ShowScore(teamBScoreTxt, s.teamBScore);
+    return;
   }
-  // The statistics button is placed beside the scoreboard by the scene, which follows the
-  // screen's width; a fixed place would put it on the scoreboard of a 4:3 screen.
-  if (statsButton) statsButton->SetLocalScale(0.7f);
+  for (int seat = 0; seat < 4; ++seat)
+    ShowScore(playerTxt[seat], SeatScore(s, seat));
+}
+
+void ScoreboardManager::ScaleItemToScreen() {
+  // The scene places the top buttons from the screen's edges, so they keep their places here;
+  // fixed places would put the play button on the scoreboard of a 4:3 screen.
+  for (plat::Element* button : {playButton, statsButton, settingsButton, goalsButton})
+    if (button) button->SetLocalScale(0.7f);
   constexpr std::array<float, 4> kSeatScale{1.3f, 1.25f, 1.2f, 1.25f};
   for (int seat = 0; seat < 4; ++seat)
     if (playerSeat[seat]) playerSeat[seat]->SetLocalScale(kSeatScale[seat]);

@@ -14,9 +14,6 @@ namespace scoring {
 // table elements for screens less wide than usual.
 class ScoreboardManager : public plat::Behaviour {
  public:
-  // How far a world unit of the table's camera is on the canvas (the canvas is ten units high).
-  static constexpr float kCanvasPerWorldUnit = 108.0f;
-
   explicit ScoreboardManager(plat::Scene& scene);
   ~ScoreboardManager() override;
   void Awake() override;
@@ -52,6 +49,9 @@ class ScoreboardManager : public plat::Behaviour {
   void IncreaseSoloScore(int chosenPlayer);
   // Shows a team's total less the nil points of a nil that has just failed.
   void TeamScoreForNil(const std::string& chosenTeam, int chosenScore);
+  // Shows the real totals of the game mode's boxes: the round end calls it as it adds the
+  // round's scores, so that the scoreboard and the end-of-round popup agree.
+  void ShowTotals();
   // Rescales the top buttons and seat elements for screens narrower than usual.
   void ScaleItemToScreen();
 

@@ -14,6 +14,7 @@
 #include "progress/goals_manager.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/score_manager.h"
+#include "scoring/scoreboard_manager.h"
 #include "scoring/scoring_rules.h"
 #include "services/ads_manager.h"
 #include "services/review_controller.h"
@@ -58,6 +59,7 @@ plat::Task TurnEndManager::DeckEndPopup() {
   co_await Wait{0.4};
   auto& engine = GetEngine();
   model::Progress(engine).endRoundCount += 1;
+  finalPressed_ = false;
   presentation::SetShown(endTurnBlack, true);
   endTurnPopup->SetActive(true);
   for (auto* icon : {topTitleIcon, downTitleIcon})
@@ -171,6 +173,7 @@ void TurnEndManager::FillTeamLayout() {
   s.teamAScore += rA;
   s.teamBScore += rB;
   ScoreManager::Fields(engine) = s;
+  if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
   roundScores_ = {rA, rB, 0, 0};
   ShowTotal(teamATotalScore, s.teamAScore);
   ShowTotal(teamBTotalScore, s.teamBScore);
@@ -205,6 +208,7 @@ void TurnEndManager::FillSoloLayout() {
     report_.totals.push_back(totals[seat]);
   }
   ScoreManager::Fields(engine) = s;
+  if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
   std::optional<int> leader = SoloTrophy(totals);
   for (int seat = 0; seat < 4; ++seat)
     presentation::SetShown(soloTrophy[seat], leader && *leader == seat);
@@ -241,6 +245,7 @@ void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
     presentation::PlayResultSound(engine, presentation::ResultSound::WinGame);
   } else if (gameEnd == model::GameEnd::Lose) {
     if (stats) {
+      stats->EndWinStreak();
       stats->TotalScoreCalculation(localRoundScore);
       stats->AddLastMatch("L");
     }
@@ -331,6 +336,9 @@ void TurnEndManager::ShowAds() {
 
 void TurnEndManager::FinalButtonAction() {
   auto& engine = GetEngine();
+  // The level bar may free the button again while the popup closes; the press counts once.
+  if (finalPressed_) return;
+  finalPressed_ = true;
   if (finalButton) finalButton->SetInteractable(false);
   ShowAds();
   StartSequence(DeckEndPopup());

@@ -92,6 +92,9 @@ class TurnEndManager : public plat::Behaviour {
   // The final button: may request an advert, closes the popup and, at the end of a game, opens
   // the new-game popup (the next deal after a round is wired to the button by the scene builder).
   void FinalButtonAction();
+  // Whether the final button has been pressed since the popup last opened: a popup's button
+  // acts once per opening, so a second tap while it closes starts nothing.
+  bool FinalButtonPressed() const { return finalPressed_; }
   // Fills the popup: statistics of the round, the layout, the game-end decision and the header.
   void DeckEndPopupContent();
   // The game-end decision for the game mode and its statistics, then the level check.
@@ -120,6 +123,7 @@ class TurnEndManager : public plat::Behaviour {
   // The round scores of this round: teams A, B in a team game, seats A..D in a solo game.
   std::array<int, 4> roundScores_{};
   RoundReport report_;
+  bool finalPressed_ = false;
 };
 
 }  // namespace scoring

@@ -6,6 +6,8 @@
 #include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
+#include "presentation/smile_manager.h"
+#include "presentation/spades_broken_manager.h"
 #include "presentation/theme_manager.h"
 #include "profile/game_stats_manager.h"
 #include "profile/stats_rules.h"
@@ -54,8 +56,7 @@ void DeckManager::Start() {
   } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
     general->StartSequence(general->AlignmentPopup());
   }
-  plat::Vec2 screen = engine.ScreenSize();
-  if (screen.y / screen.x > 0.7f) peers::ScaleItemToScreen(engine);
+  if (engine.ScreenTallerThan(7, 10)) peers::ScaleItemToScreen(engine);
   if (ads) (void)ads->LoadInterstitialAd();
 }
 
@@ -94,6 +95,10 @@ plat::Task DeckManager::NewGameDealer() {
   }
   Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
   if (auto* theme = plat::FindInstance<presentation::ThemeManager>(engine)) theme->PickRoomTheme();
+  // Nothing of the game before may run into this one or hold the bots back.
+  if (auto* smile = plat::FindInstance<presentation::SmileManager>(engine)) smile->NewGame();
+  if (auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine))
+    effect->NewGame();
   if (auto* info = plat::FindInstance<presentation::InGamePlayerInfo>(engine))
     info->SetPlayerInformation();
   co_await Wait{0.2};

@@ -24,7 +24,8 @@ constexpr plat::Color kTrickShade = plat::Color::Grey(169.0f / 255.0f);
 // The trick as the rules see it, read from the table's bookkeeping.
 model::Trick ReadTrick(plat::Engine& engine) {
   auto& t = Trick(engine);
-  model::Trick trick{.led = t.chosenSuit, .highest = t.highest, .highestPlayer = t.highestPlayer};
+  model::Trick trick{
+      .led = t.chosenSuit, .highest = t.highest, .highestPlayer = t.highestPlayer, .played = {}};
   for (auto* e : t.thrownCardList)
     if (auto card = model::ParseCard(e->Name())) trick.played.push_back(*card);
   return trick;

@@ -15,7 +15,24 @@ void TurnManager::Awake() {
 
 void TurnManager::PlayerTurnChanger() {
   auto& turn = Turn(GetEngine());
+  EndRipple(turn.playerTurn);
   turn.playerTurn = model::Index(model::NextSeat(model::SeatAt(turn.playerTurn), turn.turnPath));
+}
+
+void TurnManager::EndRipple(int seat) {
+  if (seat < 0 || seat >= static_cast<int>(turnIndicators.size()) || !turnIndicators[seat]) return;
+  if (plat::Element* point = turnIndicators[seat]->Find("AnimPoint")) {
+    GetEngine().Tweens().Kill(point);
+    point->SetImageAlpha(0);
+  }
+}
+
+void TurnManager::FadeOut(plat::Element* indicator) {
+  if (!indicator->ActiveSelf()) return;
+  auto& tweens = GetEngine().Tweens();
+  tweens.Kill(indicator);
+  if (auto* arrow = indicator->Find("Arrow")) tweens.Fade(arrow, 0, 0.2f);
+  tweens.Fade(indicator, 0, 0.35f)->OnComplete([indicator] { indicator->SetActive(false); });
 }
 
 void TurnManager::PlayerTurnControl() {
@@ -25,22 +42,24 @@ void TurnManager::PlayerTurnControl() {
     plat::Element* indicator = turnIndicators[i];
     if (!indicator) continue;
     if (i == current) {
+      // A fade-out still running from an earlier turn would hide the indicator again.
+      tweens.Kill(indicator);
       indicator->SetActive(true);
       indicator->SetImageAlpha(0);
       tweens.Fade(indicator, 1, 0.15f);
       BounceAnim(indicator);
     } else {
-      if (auto* arrow = indicator->Find("Arrow")) tweens.Fade(arrow, 0, 0.2f);
-      tweens.Fade(indicator, 0, 0.35f)->OnComplete([indicator] { indicator->SetActive(false); });
+      EndRipple(i);
+      FadeOut(indicator);
     }
   }
 }
 
 void TurnManager::KillTurnIndicators() {
-  auto& tweens = GetEngine().Tweens();
-  for (auto* indicator : turnIndicators) {
-    if (!indicator) continue;
-    tweens.Fade(indicator, 0, 0.35f)->OnComplete([indicator] { indicator->SetActive(false); });
+  for (int seat = 0; seat < static_cast<int>(turnIndicators.size()); ++seat) {
+    if (!turnIndicators[seat]) continue;
+    EndRipple(seat);
+    FadeOut(turnIndicators[seat]);
   }
 }
 

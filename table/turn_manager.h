@@ -37,6 +37,13 @@ class TurnManager : public plat::Behaviour {
   // The attention effects of a newly shown indicator.
   void BounceAnim(plat::Element* chosenObject);
   void BounceAnimB(plat::Element* chosenObject);
+
+ private:
+  // Ends the ripple of a seat whose turn is over, at once.
+  void EndRipple(int seat);
+  // Starts the fade-out of an indicator that is not the seat to act; an indicator already
+  // hidden is left alone, so that its fade cannot hide it after it has been shown again.
+  void FadeOut(plat::Element* indicator);
 };
 
 // Whose turn it is and the turn path.

@@ -137,6 +137,25 @@ int WriteResults(const std::string& root) {
     TextCentered(c.cr(), "\u2660", 70, 72);
     save(c, "Images/NewGame/Icon");
   }
+  {
+    // The table's play button: a white triangle pointing right, with a soft shadow.
+    Canvas c(96, 96);
+    cairo_t* cr = c.cr();
+    for (int shadow = 1; shadow >= 0; --shadow) {
+      const double d = shadow ? 3 : 0;
+      cairo_new_path(cr);
+      cairo_move_to(cr, 26 + d, 14 + d);
+      cairo_line_to(cr, 82 + d, 48 + d);
+      cairo_line_to(cr, 26 + d, 82 + d);
+      cairo_close_path(cr);
+      if (shadow)
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+      else
+        SetColor(cr, Rgb(255, 255, 255));
+      cairo_fill(cr);
+    }
+    save(c, "Images/NewGame/PlayButton");
+  }
   return n;
 }
 

@@ -239,50 +239,29 @@ void AddTinkles(Clip& clip, double start, double window, int count, double gain,
   }
 }
 
-// Mixes `other` into `clip` at a level, lengthening `clip` when needed.
-void Mix(Clip& clip, const Clip& other, double level) {
-  if (other.size() > clip.size()) clip.resize(other.size(), 0.0);
-  for (size_t i = 0; i < other.size(); ++i)
-    clip[i] += level * other[i];
-}
-
 // Every clip peaks a little below full scale, so nothing clips even after resampling.
 constexpr double kPeak = 0.89;
 
 }  // namespace
 
-// The clips of the table are written under the names the scene plays them by; the earlier file
-// names are written as well, with the same sound, for the code that still asks for them.
+// The clips of the table, each written once under the name the table plays it by.
 int WriteSounds(const std::string& root) {
+  // Clips of an earlier build under names no longer written would still be found by name.
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(root) / "Sounds", ec))
+    if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path(), ec);
   int n = 0;
-  // The first name holds the sound; each further name is a second link to the same file, so
-  // the sound is stored once. Where links are not possible, the name gets a copy.
   auto write = [&](const Clip& clip, std::initializer_list<const char*> names) {
-    const char* first = *names.begin();
-    if (!WriteWav(root, first, clip, kPeak)) return;
-    ++n;
-    const std::filesystem::path sounds = std::filesystem::path(root) / "Sounds";
-    const std::filesystem::path held = sounds / (std::string(first) + ".wav");
-    for (const char* name : names) {
-      if (name == first) continue;
-      const std::filesystem::path file = sounds / (std::string(name) + ".wav");
-      std::error_code ec;
-      // A file system that ignores case already has the name as the same file.
-      if (std::filesystem::equivalent(held, file, ec)) {
-        ++n;
-        continue;
-      }
-      std::filesystem::remove(file, ec);
-      std::filesystem::create_hard_link(held, file, ec);
-      n += ec ? WriteWav(root, name, clip, kPeak) : 1;
-    }
+    for (const char* name : names)
+      n += WriteWav(root, name, clip, kPeak);
   };
   {
     // A card sliding out of the hand: a swish that rises and fades, with a soft snap at the end.
     Clip c = Silence(0.24);
     AddSweptNoise(c, 0, 0.22, 900, 3400, 0.8, 0.07, 1, 1);
     AddNoiseBurst(c, 0.17, 0.06, 0.012, 0.5, 0.35, 2);
-    write(c, {"throwingCard", "ThrowingCard"});
+    write(c, {"throwingCard"});
   }
   {
     // A card landing on the pile: a dull, short thump of paper on cloth.
@@ -290,14 +269,14 @@ int WriteSounds(const std::string& root) {
     AddNoiseBurst(c, 0, 0.16, 0.025, 0.2, 1, 3);
     AddTone(c, 0, 130, 0.1, 0.022, 0.25);
     AddSweptNoise(c, 0, 0.06, 1800, 700, 1.0, 0.002, 0.7, 4);
-    write(c, {"cardLanded", "CardLanded"});
+    write(c, {"cardLanded"});
   }
   {
     // A soft pop: a short round upward blip.
     Clip c = Silence(0.1);
     AddSweep(c, 0, 260, 820, 0.09, 1);
     AddTone(c, 0, 520, 0.06, 0.015, 0.15);
-    write(c, {"popSound", "Pop"});
+    write(c, {"popSound"});
   }
   Clip applause = Silence(2.6);
   {
@@ -310,7 +289,7 @@ int WriteSounds(const std::string& root) {
       double f = pitch(rng);
       AddSweptNoise(applause, t, 0.035, f, f * 0.8, 0.9, 0.002, gain(rng) * (0.2 + swell), 100 + i);
     }
-    write(applause, {"applause", "Applause"});
+    write(applause, {"applause"});
   }
   Clip fanfare = Silence(1.7);
   {
@@ -321,7 +300,7 @@ int WriteSounds(const std::string& root) {
     for (int s : {3, 7, 10})
       AddBrass(fanfare, 0.42, Note(s), 1.2, 0.3);
     AddBrass(fanfare, 0.42, Note(15), 1.2, 0.22);
-    write(fanfare, {"winGame", "WinGame"});
+    write(fanfare, {"winGame"});
   }
   {
     // "Ta-da": a short pickup chord and then a bright held chord with a sparkle on top.
@@ -332,7 +311,7 @@ int WriteSounds(const std::string& root) {
       AddBrass(c, 0.2, Note(s), 1.1, 0.28);
     for (int i = 0; i < 4; ++i)
       AddTone(c, 0.2 + i * 0.06, Note(27 + i * 4), 0.6, 0.2, 0.12);
-    write(c, {"taDaSound", "TaDa"});
+    write(c, {"taDaSound"});
   }
   {
     // A crack: a sharp split, a few splinters right after it and a dull body underneath.
@@ -344,7 +323,7 @@ int WriteSounds(const std::string& root) {
     for (int i = 0; i < 9; ++i)
       AddNoiseBurst(c, when(rng), 0.03, 0.003, 0.9, loud(rng), 30 + i);
     AddTone(c, 0, 95, 0.35, 0.07, 0.35);
-    write(c, {"spadesBroken", "SpadesBroken"});
+    write(c, {"spadesBroken"});
   }
   {
     // A smash: a heavy hit, a burst of noise and shards of glass ringing as they fall.
@@ -353,25 +332,13 @@ int WriteSounds(const std::string& root) {
     AddNoiseBurst(c, 0, 0.35, 0.05, 0.9, 1, 7);
     AddSweptNoise(c, 0, 0.4, 5000, 2000, 0.7, 0.002, 0.6, 8);
     AddTinkles(c, 0.02, 0.7, 60, 0.35, 11);
-    write(c, {"quickSmash", "QuickSmash"});
-  }
-  {
-    // A level up: applause under a quieter fanfare, as the level-up popup plays them together.
-    Clip c = applause;
-    Mix(c, fanfare, 0.2);
-    write(c, {"LevelUp"});
+    write(c, {"quickSmash"});
   }
   {
     Clip c = Silence(0.08);
     AddTone(c, 0, 1320, 0.08, 0.015, 1);
     AddNoiseBurst(c, 0, 0.02, 0.004, 0.9, 0.3, 4);
     write(c, {"ButtonClick"});
-  }
-  {
-    Clip c = Silence(0.7);
-    AddTone(c, 0, Note(-5), 0.5, 0.18, 0.6);
-    AddTone(c, 0.2, Note(-9), 0.5, 0.22, 0.6);
-    write(c, {"YouLose"});
   }
   return n;
 }

@@ -160,6 +160,7 @@ EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
   EngineConfig c;
   c.seed = config.seed;
   c.screenSize = canvasSize;
+  c.screenPixels = {config.width, config.height};
   c.assetRoot = config.assets;
   return c;
 }

@@ -220,7 +220,9 @@ void WindowLoop::Press(Vec2 windowPoint, bool down) {
 
 void WindowLoop::Resize() {
   renderer_.RedrawAll();
-  engine_.SetScreenSize(renderer_.View().CanvasSize());
+  const CanvasView view = renderer_.View();
+  engine_.SetScreenSize(view.CanvasSize(), {static_cast<int>(std::lround(view.pixelWidth)),
+                                            static_cast<int>(std::lround(view.pixelHeight))});
   engine_.MarkDirty();
 }
 

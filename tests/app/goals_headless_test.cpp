@@ -10,34 +10,11 @@
 #include "model/player_prefs.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "tests/app/event_lines.h"
 
 namespace {
 
-std::vector<int> Numbers(const std::string& line, const std::string& key) {
-  std::vector<int> out;
-  auto at = line.find("\"" + key + "\":[");
-  if (at == std::string::npos) return out;
-  at += key.size() + 4;
-  while (line[at] != ']') {
-    std::size_t used = 0;
-    out.push_back(std::stoi(line.substr(at), &used));
-    at += used;
-    if (line[at] == ',') ++at;
-  }
-  return out;
-}
-
-bool Has(const std::string& line, const std::string& text) {
-  return line.find(text) != std::string::npos;
-}
-
-// The text of a string field of an event line: "date":"2026-12-24".
-std::string Field(const std::string& line, const std::string& key) {
-  auto at = line.find("\"" + key + "\":\"");
-  if (at == std::string::npos) return "";
-  at += key.size() + 4;
-  return line.substr(at, line.find('"', at) - at);
-}
+using namespace event_lines;
 
 // Whole games with claims from late on the last day of a year into the next: the goals are drawn
 // again after midnight, and the store agrees with the events.
@@ -60,7 +37,7 @@ TEST(HeadlessGoals, ClaimsAcrossAYearEndAndTheStoreAgreesWithTheEvents) {
   std::ifstream in(events);
   for (std::string line; std::getline(in, line);) {
     if (Has(line, "\"event\":\"goals\"")) {
-      dates.push_back(Field(line, "date"));
+      dates.push_back(Text(line, "date"));
       auto at = line.find("\"goals\":[") + 9;
       goals = line.substr(at + 1, 3) + "," + line.substr(at + 7, 3) + "," + line.substr(at + 13, 3);
       dailyTricks = dailyNils = dailyWins = dailyGames = 0;
@@ -74,13 +51,13 @@ TEST(HeadlessGoals, ClaimsAcrossAYearEndAndTheStoreAgreesWithTheEvents) {
       if (Has(line, "\"result\":\"win\"")) ++dailyWins;
     } else if (Has(line, "\"event\":\"claim\"")) {
       ++claims;
-      std::string slot = Field(line, "slot");
+      std::string slot = Text(line, "slot");
       auto reward = line.find("\"reward\":") + 9;
       score += std::stoi(line.substr(reward));
       if (Has(line, "\"star\":true")) ++stars;
       goals[4 * (slot[0] - 'A') + 2] = '1';
     } else if (Has(line, "\"event\":\"badge\"")) {
-      badges += "," + Field(line, "code");
+      badges += "," + Text(line, "code");
     }
   }
   ASSERT_EQ(dates, (std::vector<std::string>{"2026-12-31", "2027-01-01"}));

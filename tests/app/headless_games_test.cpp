@@ -11,63 +11,65 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/level_rules.h"
+#include "tests/app/event_lines.h"
 
 namespace {
 
-// The numbers of a JSON array that follows a key on one event line: "tricks":[5,4,2,2].
-std::vector<int> Numbers(const std::string& line, const std::string& key) {
-  std::vector<int> out;
-  auto at = line.find("\"" + key + "\":[");
-  if (at == std::string::npos) return out;
-  at += key.size() + 4;
-  while (line[at] != ']') {
-    std::size_t used = 0;
-    out.push_back(std::stoi(line.substr(at), &used));
-    at += used;
-    if (line[at] == ',') ++at;
-  }
-  return out;
-}
+using namespace event_lines;
 
-bool Has(const std::string& line, const std::string& text) {
-  return line.find(text) != std::string::npos;
-}
-
-// Whole games of one mode on a fresh store.
+// Whole games, or a number of rounds, of one mode on a fresh store.
 struct GamesCase {
+  std::string name;
   std::string mode;
-  int games;
+  std::string count;  // "--games" or "--rounds"
+  int n;
   std::uint64_t seed;
 };
 
 void PrintTo(const GamesCase& c, std::ostream* os) {
-  *os << c.games << " " << c.mode << " games, seed " << c.seed;
+  *os << c.count << " " << c.n << " " << c.mode << ", seed " << c.seed;
+}
+
+// The number after a key on one event line: "game":3.
+long Number(const std::string& line, const std::string& key) {
+  auto at = line.find("\"" + key + "\":");
+  if (at == std::string::npos) return -1;
+  return std::stol(line.substr(at + key.size() + 3));
 }
 
 class HeadlessGames : public testing::TestWithParam<GamesCase> {};
 
-TEST_P(HeadlessGames, TheStoreAgreesWithTheEventsOfWholeGames) {
+TEST_P(HeadlessGames, TheStoreAgreesWithTheEvents) {
   const GamesCase& c = GetParam();
   const bool solo = c.mode == "solo";
-  auto dir = std::filesystem::path(SPADES_BINARY_DIR) / ("headless_games_test_" + c.mode);
+  const bool wholeGames = c.count == "--games";
+  auto dir = std::filesystem::path(SPADES_BINARY_DIR) / ("headless_games_test_" + c.name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto events = (dir / "out.jsonl").string();
   // A fixed start keeps the day's counters of the run whole, whenever the test runs.
-  ASSERT_EQ(app::RunHeadless({"--headless", "--games", std::to_string(c.games), "--seed",
+  ASSERT_EQ(app::RunHeadless({"--headless", c.count, std::to_string(c.n), "--seed",
                               std::to_string(c.seed), "--mode", c.mode, "--events", events,
                               "--data-dir", dir.string(), "--start-time", "2026-12-24T10:00"}),
             0);
 
   int games = 0, results = 0, wins = 0, bids = 0, tricks = 0, made = 0, nils = 0, score = 0;
+  int rounds = 0;
+  bool lastRoundEndedAGame = false;
   std::vector<std::string> played;  // "W" or "L" per game, in order of play
   std::ifstream in(events);
   for (std::string line; std::getline(in, line);) {
     if (Has(line, "\"event\":\"game\"")) {
       ++games;
       EXPECT_TRUE(Has(line, "\"mode\":\"" + c.mode + "\"")) << line;
+      EXPECT_EQ(Number(line, "game"), games) << "games are numbered in order: " << line;
+      EXPECT_GE(Number(line, "firstSeat"), 0) << line;
+    } else if (const long game = Number(line, "game"); game >= 0) {
+      EXPECT_EQ(game, games) << "every event of a game belongs to the game under way: " << line;
     }
     if (Has(line, "\"event\":\"round\"")) {
+      ++rounds;
+      lastRoundEndedAGame = !Has(line, "\"gameEnd\":\"\"");
       auto b = Numbers(line, "bids"), t = Numbers(line, "tricks");
       auto r = Numbers(line, "roundScores");
       ASSERT_EQ(b.size(), 4u);
@@ -96,8 +98,15 @@ TEST_P(HeadlessGames, TheStoreAgreesWithTheEventsOfWholeGames) {
         EXPECT_TRUE(best >= 250 || worst <= -200) << line;
     }
   }
-  EXPECT_EQ(games, c.games);
-  EXPECT_EQ(results, c.games);
+  if (wholeGames) {
+    EXPECT_EQ(games, c.n);
+    EXPECT_EQ(results, c.n);
+  } else {
+    EXPECT_EQ(rounds, c.n);
+    // A game that ends starts the next one; the run may end in the middle of one.
+    EXPECT_GT(results, 0) << "the rounds asked for finish at least one game";
+    EXPECT_EQ(games, results + (lastRoundEndedAGame ? 0 : 1));
+  }
 
   plat::Log log;
   log.SetSink({});
@@ -117,16 +126,19 @@ TEST_P(HeadlessGames, TheStoreAgreesWithTheEventsOfWholeGames) {
   for (std::size_t k = played.size() > 5 ? played.size() - 5 : 0; k < played.size(); ++k)
     lastMatches += (lastMatches.empty() ? "" : ",") + played[k];
   EXPECT_EQ(prefs.GetLastMatches(), lastMatches);
-  EXPECT_EQ(prefs.GetLastGame(), "finished");
+  EXPECT_EQ(prefs.GetLastGame(), lastRoundEndedAGame ? "finished" : "started");
   int level = prefs.GetPreviousLevel();
   EXPECT_LE(profile::CalculateLevelScore(level), score);
   EXPECT_GT(profile::CalculateLevelScore(level + 1), score);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HeadlessGames,
-                         testing::Values(GamesCase{"team", 6, 11}, GamesCase{"solo", 4, 5}),
+                         testing::Values(GamesCase{"team", "team", "--games", 6, 11},
+                                         GamesCase{"solo", "solo", "--games", 4, 5},
+                                         GamesCase{"teamRounds", "team", "--rounds", 40, 7},
+                                         GamesCase{"soloRounds", "solo", "--rounds", 45, 3}),
                          [](const testing::TestParamInfo<GamesCase>& info) {
-                           return info.param.mode;
+                           return info.param.name;
                          });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -166,8 +167,8 @@ uint32_t Le32(const std::vector<unsigned char>& b, size_t at) {
 }
 
 TEST(AssetFiles, SoundClipsAreMonoAdpcmWav) {
-  for (const char* clip : {"ThrowingCard", "CardLanded", "Pop", "ButtonClick", "WinGame",
-                           "Applause", "TaDa", "SpadesBroken", "QuickSmash", "YouLose"}) {
+  for (const char* clip : {"throwingCard", "cardLanded", "popSound", "ButtonClick", "winGame",
+                           "applause", "taDaSound", "spadesBroken", "quickSmash"}) {
     std::vector<unsigned char> bytes = ReadAll(AssetFile(std::string("Sounds/") + clip, ".wav"));
     ASSERT_GT(bytes.size(), kWavData) << clip;
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << clip;
@@ -201,6 +202,8 @@ struct Picture {
 // Pictures the table scene, its popups, the Lobby and the services load by resource path, with
 // the size their layouts are drawn for.
 const Picture kScenePictures[] = {
+    // The table's play button.
+    {"Images/NewGame/PlayButton", 96, 96},
     // The goals popup, its rows and the badge tiles.
     {"Images/Goals/DarkGold", 220, 260},
     {"Images/Goals/LockedTile", 220, 260},
@@ -408,9 +411,8 @@ std::vector<int16_t> ReadSamples(const std::string& clip) {
 }
 
 TEST(AssetFiles, EveryClipTheTablePlaysIsAudibleAndBelowFullScale) {
-  for (const char* clip :
-       {"throwingCard", "cardLanded", "popSound", "applause", "winGame", "taDaSound",
-        "spadesBroken", "quickSmash", "WinGame", "YouLose", "LevelUp"}) {
+  for (const char* clip : {"throwingCard", "cardLanded", "popSound", "applause", "winGame",
+                           "taDaSound", "spadesBroken", "quickSmash"}) {
     std::vector<int16_t> samples = ReadSamples(clip);
     ASSERT_GT(samples.size(), 2000u) << clip << " is missing or too short to hear";
     int peak = 0;
@@ -423,18 +425,16 @@ TEST(AssetFiles, EveryClipTheTablePlaysIsAudibleAndBelowFullScale) {
   }
 }
 
-TEST(AssetFiles, EarlierClipNamesHoldTheSameSound) {
-  // Both names are written while code asks for either; on a file system that ignores case the
-  // two names are one file, which is only harmless when they hold the same sound.
-  const std::pair<const char*, const char*> pairs[] = {
-      {"throwingCard", "ThrowingCard"}, {"cardLanded", "CardLanded"}, {"popSound", "Pop"},
-      {"applause", "Applause"},         {"winGame", "WinGame"},       {"taDaSound", "TaDa"},
-      {"spadesBroken", "SpadesBroken"}, {"quickSmash", "QuickSmash"}};
-  for (const auto& [name, earlier] : pairs) {
-    std::vector<int16_t> a = ReadSamples(name), b = ReadSamples(earlier);
-    ASSERT_FALSE(a.empty()) << name;
-    EXPECT_EQ(a, b) << name << " and " << earlier;
-  }
+TEST(AssetFiles, EachClipIsWrittenUnderOneName) {
+  // Two names for one sound are one file on a file system that ignores case, and two clips
+  // that the code may confuse; the folder holds the table's eight clips and the button click.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetFile("Sounds", "")))
+    names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"ButtonClick", "applause", "cardLanded", "popSound",
+                                             "quickSmash", "spadesBroken", "taDaSound",
+                                             "throwingCard", "winGame"}));
 }
 
 TEST(AssetFiles, TheEightTableClipsAreDifferentSounds) {

@@ -36,12 +36,12 @@ TEST(CalculationOfBotDeck, CountsSpadesAndSideKingsAndAces) {
 }
 
 struct BidCase {
-  const char* name;
-  int seat;
-  const char* hand;
-  std::vector<Draw> draws;  // The draws the estimate must make, and where they land.
-  int bid;
-  BidRule rule;
+  const char* name = "";
+  int seat = 0;
+  const char* hand = "";
+  std::vector<Draw> draws = {};  // The draws the estimate must make, and where they land.
+  int bid = 0;
+  BidRule rule = BidRule::RawValue;
 };
 
 constexpr const char* kWeak = "C01 C02 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04";
@@ -50,76 +50,138 @@ constexpr const char* kAllSpades = "S01 S02 S03 S04 S05 S06 S07 S08 S09 S10 S11 
 
 TEST(BiddingPredictionAlgorithm, EveryBranchWithItsDraws) {
   const BidCase cases[] = {
-      {"weak hand, draw 0 bids nil", 1, kWeak, {{0, 100, 0, 0}}, 0, BidRule::DrawnNil},
-      {"weak hand, draw 54 bids nil", 3, kWeak, {{0, 100, 54, 54}}, 0, BidRule::DrawnNil},
-      {"weak hand, draw 55 bids one", 2, kWeak, {{0, 100, 55, 55}}, 1, BidRule::DrawnOne},
-      {"weak hand, draw 99 bids one", 0, kWeak, {{0, 100, 99, 99}}, 1, BidRule::DrawnOne},
-      {"raw 0 with the ace of spades",
-       1,
-       "S13 S02 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04",
-       {},
-       1,
-       BidRule::HighCardBidsOne},
-      {"raw 0 with a side ace",
-       2,
-       "H13 C12 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
-       {},
-       1,
-       BidRule::HighCardBidsOne},
-      {"raw -1 with the king of spades",
-       3,
-       "S12 C01 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
-       {},
-       1,
-       BidRule::HighCardBidsOne},
-      {"raw -1 with a side king only may go nil",
-       1,
-       "H12 C01 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
-       {{0, 100, 0, 54}},
-       0,
-       BidRule::DrawnNil},
-      {"three spades bid 1",
-       1,
-       "S01 S02 S03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04",
-       {},
-       1,
-       BidRule::RawValue},
-      {"four spades bid 3",
-       2,
-       "S01 S02 S03 S04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
-       {},
-       3,
-       BidRule::RawValue},
-      {"raw 4 at seat A",
-       0,
-       "S01 S02 S03 H12 D13 C12 C01 D01 D02 D03 H02 H03 H04",
-       {},
-       4,
-       BidRule::RawValue},
-      {"raw 5 at seat B", 1, kRawFive, {}, 4, BidRule::ReducedByOne},
-      {"raw 5 at seat D", 3, kRawFive, {}, 4, BidRule::ReducedByOne},
-      {"raw 5 at seat C, drawn 1", 2, kRawFive, {{1, 3, 1, 1}}, 4, BidRule::ReducedByDraw},
-      {"raw 5 at seat C, drawn 2", 2, kRawFive, {{1, 3, 2, 2}}, 3, BidRule::ReducedByDraw},
-      {"raw 5 hint for seat A, drawn 2", 0, kRawFive, {{1, 3, 2, 2}}, 3, BidRule::ReducedByDraw},
-      {"thirteen spades at seat B", 1, kAllSpades, {}, 11, BidRule::ReducedByOne},
-      {"thirteen spades at seat C, drawn 2",
-       2,
-       kAllSpades,
-       {{1, 3, 2, 2}},
-       10,
-       BidRule::ReducedByDraw},
-      {"not a seat", 4, kWeak, {}, 1, BidRule::SeatOutOfRange},
-      {"negative seat", -1, kAllSpades, {}, 1, BidRule::SeatOutOfRange},
+      {.name = "weak hand, draw 0 bids nil",
+       .seat = 1,
+       .hand = kWeak,
+       .draws = {{0, 100, 0, 0}},
+       .bid = 0,
+       .rule = BidRule::DrawnNil},
+      {.name = "weak hand, draw 54 bids nil",
+       .seat = 3,
+       .hand = kWeak,
+       .draws = {{0, 100, 54, 54}},
+       .bid = 0,
+       .rule = BidRule::DrawnNil},
+      {.name = "weak hand, draw 55 bids one",
+       .seat = 2,
+       .hand = kWeak,
+       .draws = {{0, 100, 55, 55}},
+       .bid = 1,
+       .rule = BidRule::DrawnOne},
+      {.name = "weak hand, draw 99 bids one",
+       .seat = 0,
+       .hand = kWeak,
+       .draws = {{0, 100, 99, 99}},
+       .bid = 1,
+       .rule = BidRule::DrawnOne},
+      {.name = "raw 0 with the ace of spades",
+       .seat = 1,
+       .hand = "S13 S02 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04",
+       .draws = {},
+       .bid = 1,
+       .rule = BidRule::HighCardBidsOne},
+      {.name = "raw 0 with a side ace",
+       .seat = 2,
+       .hand = "H13 C12 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
+       .draws = {},
+       .bid = 1,
+       .rule = BidRule::HighCardBidsOne},
+      {.name = "raw -1 with the king of spades",
+       .seat = 3,
+       .hand = "S12 C01 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
+       .draws = {},
+       .bid = 1,
+       .rule = BidRule::HighCardBidsOne},
+      {.name = "raw -1 with a side king only may go nil",
+       .seat = 1,
+       .hand = "H12 C01 C03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
+       .draws = {{0, 100, 0, 54}},
+       .bid = 0,
+       .rule = BidRule::DrawnNil},
+      {.name = "three spades bid 1",
+       .seat = 1,
+       .hand = "S01 S02 S03 C04 C05 D01 D02 D03 D04 H01 H02 H03 H04",
+       .draws = {},
+       .bid = 1,
+       .rule = BidRule::RawValue},
+      {.name = "four spades bid 3",
+       .seat = 2,
+       .hand = "S01 S02 S03 S04 C05 D01 D02 D03 D04 H01 H02 H03 H05",
+       .draws = {},
+       .bid = 3,
+       .rule = BidRule::RawValue},
+      {.name = "raw 4 at seat A",
+       .seat = 0,
+       .hand = "S01 S02 S03 H12 D13 C12 C01 D01 D02 D03 H02 H03 H04",
+       .draws = {},
+       .bid = 4,
+       .rule = BidRule::RawValue},
+      {.name = "raw 5 at seat B",
+       .seat = 1,
+       .hand = kRawFive,
+       .draws = {},
+       .bid = 4,
+       .rule = BidRule::ReducedByOne},
+      {.name = "raw 5 at seat D",
+       .seat = 3,
+       .hand = kRawFive,
+       .draws = {},
+       .bid = 4,
+       .rule = BidRule::ReducedByOne},
+      {.name = "raw 5 at seat C, drawn 1",
+       .seat = 2,
+       .hand = kRawFive,
+       .draws = {{1, 3, 1, 1}},
+       .bid = 4,
+       .rule = BidRule::ReducedByDraw},
+      {.name = "raw 5 at seat C, drawn 2",
+       .seat = 2,
+       .hand = kRawFive,
+       .draws = {{1, 3, 2, 2}},
+       .bid = 3,
+       .rule = BidRule::ReducedByDraw},
+      {.name = "raw 5 hint for seat A, drawn 2",
+       .seat = 0,
+       .hand = kRawFive,
+       .draws = {{1, 3, 2, 2}},
+       .bid = 3,
+       .rule = BidRule::ReducedByDraw},
+      {.name = "thirteen spades at seat B",
+       .seat = 1,
+       .hand = kAllSpades,
+       .draws = {},
+       .bid = 11,
+       .rule = BidRule::ReducedByOne},
+      {.name = "thirteen spades at seat C, drawn 2",
+       .seat = 2,
+       .hand = kAllSpades,
+       .draws = {{1, 3, 2, 2}},
+       .bid = 10,
+       .rule = BidRule::ReducedByDraw},
+      {.name = "not a seat",
+       .seat = 4,
+       .hand = kWeak,
+       .draws = {},
+       .bid = 1,
+       .rule = BidRule::SeatOutOfRange},
+      {.name = "negative seat",
+       .seat = -1,
+       .hand = kAllSpades,
+       .draws = {},
+       .bid = 1,
+       .rule = BidRule::SeatOutOfRange},
   };
   for (const BidCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::uint64_t seed = bots_test::SeedFor(c.draws);
-    plat::Random random(seed);
-    bidding::BidEstimate estimate =
-        bidding::EstimateBid(BidEstimateInput{ParseCards(c.hand), c.seat}, random);
-    EXPECT_EQ(estimate.bid, c.bid) << model::HandToString(ParseCards(c.hand));
-    EXPECT_EQ(estimate.rule, c.rule);
-    EXPECT_TRUE(bots_test::ConsumedExactly(random, seed, c.draws)) << "wrong draws";
+    for (bots_test::DrawEnd end : bots_test::kBothEnds) {
+      SCOPED_TRACE(bots_test::ToString(end));
+      plat::ScriptedRandom random = bots_test::Scripted(c.draws, end);
+      bidding::BidEstimate estimate =
+          bidding::EstimateBid(BidEstimateInput{ParseCards(c.hand), c.seat}, random);
+      EXPECT_EQ(estimate.bid, c.bid) << model::HandToString(ParseCards(c.hand));
+      EXPECT_EQ(estimate.rule, c.rule);
+      EXPECT_TRUE(random.Finished()) << random.Fault();
+    }
   }
 }
 

@@ -133,13 +133,31 @@ TEST(BiddingPopup, NilShowsBidZeroAndTheWarningOfTheGameLength) {
   }
 }
 
-TEST(BiddingPopup, TheHintLeavesTheNilWarningAlone) {
+TEST(BiddingPopup, TheNilWarningShowsExactlyWhileNilIsSelected) {
   BiddingTable t;
   OpenPopupWithPartnerBid(t, 0);
   ASSERT_TRUE(t.BidButton(0)->Click());
+  ASSERT_TRUE(Warning(t)->ActiveSelf());
+  // Moving from Nil to the hint's bid takes the warning away.
   ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
   EXPECT_EQ(t.Scores().playerABid, 3);
-  EXPECT_TRUE(Warning(t)->ActiveSelf());
+  EXPECT_FALSE(Warning(t)->ActiveSelf());
+}
+
+TEST(BiddingPopup, AConfirmedNilLeavesNoWarningInTheNextPopup) {
+  BiddingTable t;
+  OpenPopupWithPartnerBid(t, 0);
+  ASSERT_TRUE(t.BidButton(0)->Click());
+  t.engine.Advance(0.35);
+  ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/ConfirmButton")->Click());
+  t.engine.Advance(6);
+  ASSERT_FALSE(t.Find(kBiddingPopup)->ActiveSelf());
+  // The next round's popup opens with bid 1 selected and no nil warning.
+  t.Scores().playerCBid = 0;
+  t.StartBidding(0);
+  ASSERT_TRUE(t.RunUntilPopupReady());
+  EXPECT_EQ(t.Scores().playerABid, 1);
+  EXPECT_FALSE(Warning(t)->ActiveSelf());
 }
 
 TEST(BiddingPopup, TwoTouchesWithinTheProtectorSelectOnlyTheFirst) {
@@ -182,20 +200,34 @@ TEST(BiddingPopup, HintSelectsTheEstimateOfSeatA) {
   EXPECT_EQ(t.BidButton(1)->Sprite(), "Images/Bidding/GraySmallButton");
 }
 
-TEST(BiddingPopup, TheHintIsNotHeldToTheTeamLimit) {
-  // The hint offers the estimate as it is, even above the limit; the bid buttons stay locked.
+TEST(BiddingPopup, TheHintSelectsAtMostTheHighestBidTheTeamLimitAllows) {
+  // Seat A's estimate is 3; with the partner's bid the team may bid at most 13.
+  struct Case {
+    int partnerBid, selected;
+  } cases[] = {{12, 1}, {11, 2}, {10, 3}, {5, 3}, {13, 0}};
+  for (Case c : cases) {
+    SCOPED_TRACE("partner bid " + std::to_string(c.partnerBid));
+    BiddingTable t;
+    OpenPopupWithPartnerBid(t, c.partnerBid);
+    ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
+    EXPECT_EQ(t.Scores().playerABid, c.selected);
+    EXPECT_EQ(ConfirmLabel(t), "Bid " + std::to_string(c.selected));
+    EXPECT_TRUE(t.BidButton(c.selected)->Interactable());
+    EXPECT_EQ(t.BidButton(c.selected)->Sprite(), "Images/Bidding/GreenSmallButton");
+    EXPECT_EQ(Warning(t)->ActiveSelf(), c.selected == 0);
+    t.engine.Advance(0.35);
+    ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/ConfirmButton")->Click());
+    t.engine.Advance(0.5);
+    EXPECT_EQ(t.Scores().teamABid, c.partnerBid + c.selected);
+  }
+}
+
+TEST(BiddingPopup, TheHintInASoloGameIsTheEstimate) {
   BiddingTable t;
+  t.Settings().gameMode = model::GameMode::Solo;
   OpenPopupWithPartnerBid(t, 12);
-  ASSERT_FALSE(t.BidButton(3)->Interactable());
   ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
   EXPECT_EQ(t.Scores().playerABid, 3);
-  EXPECT_EQ(ConfirmLabel(t), "Bid 3");
-  EXPECT_FALSE(t.BidButton(3)->Interactable());
-  EXPECT_EQ(t.BidButton(3)->Sprite(), "Images/Bidding/GraySmallButton");
-  // The highest allowed bid can still be picked once the protector has passed.
-  t.engine.Advance(0.35);
-  ASSERT_TRUE(t.BidButton(1)->Click());
-  EXPECT_EQ(t.Scores().playerABid, 1);
 }
 
 TEST(BiddingPopup, ConfirmingClosesThePopupAndDeclaresOnce) {

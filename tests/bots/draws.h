@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/random.h"
@@ -17,6 +18,25 @@ struct Draw {
   int max = 99;
 };
 
+// Which end of its [min, max] every draw of a script lands on.
+enum class DrawEnd { Low, High };
+
+// The draws `draws` as a scripted source, each landing on the given end of where it may land,
+// so a case is run at both edges of every range it names.
+inline plat::ScriptedRandom Scripted(const std::vector<Draw>& draws, DrawEnd end) {
+  std::vector<plat::ScriptedRandom::Draw> script;
+  for (const Draw& draw : draws)
+    script.push_back({draw.lo, draw.hi, end == DrawEnd::Low ? draw.min : draw.max});
+  return plat::ScriptedRandom(std::move(script));
+}
+
+inline constexpr DrawEnd kBothEnds[] = {DrawEnd::Low, DrawEnd::High};
+
+inline const char* ToString(DrawEnd end) {
+  return end == DrawEnd::Low ? "draws at the low end" : "draws at the high end";
+}
+
+// A seeded generator steered by seed search, for code that cannot be handed a scripted source.
 // True when a generator seeded with `seed` yields exactly the draws `draws` in order.
 inline bool SeedGives(std::uint64_t seed, const std::vector<Draw>& draws) {
   plat::Random random(seed);

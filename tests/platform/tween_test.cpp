@@ -181,6 +181,23 @@ TEST_F(TweenTest, EndlessIncrementalRotationKeepsAddingItsChange) {
   EXPECT_NEAR(box->LocalRotation(), 360 * (1005.0 / 2.0), 0.5);
 }
 
+TEST_F(TweenTest, AWorldRotationTurnsTheShortWay) {
+  // Start, end, and the angle half way along a linear tween, modulo a full turn.
+  struct Case {
+    float from, to, halfWay;
+  } cases[] = {{270, 0, 315}, {90, 0, 45},  {-270, 0, 45},
+               {630, 0, 315}, {10, 350, 0}, {0, 180, 90}};
+  for (Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    box->SetLocalRotation(c.from);
+    tw().Rotate(box, c.to, 1.0f)->SetEase(Ease::Linear);
+    engine.Advance(0.5);
+    EXPECT_NEAR(std::remainder(box->Rotation() - c.halfWay, 360.0f), 0, 1e-3);
+    engine.Advance(0.6);
+    EXPECT_NEAR(std::remainder(box->Rotation() - c.to, 360.0f), 0, 1e-3);
+  }
+}
+
 TEST_F(TweenTest, RestartAndYoyoLoops) {
   Element* other = root->AddChild("Other");
   tw().MoveLocal(box, {10, 0}, 1.0f)->SetEase(Ease::Linear).SetLoops(3, LoopType::Restart);

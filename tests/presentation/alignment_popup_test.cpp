@@ -7,29 +7,20 @@
 #include "presentation/general_game_settings.h"
 #include "scenes/game_scene.h"
 #include "table/deck_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
 // The table scene on its very first start: no game has ever been started.
 class HandLayoutFirstStart : public ::testing::Test {
  protected:
-  HandLayoutFirstStart() : engine(Config()) {
-    engine.RegisterScene("Game", [](plat::Scene& scene) { BuildGameScene(scene); });
-    engine.LoadScene("Game");
-    settings = plat::FindInstance<presentation::GeneralGameSettings>(engine);
-  }
-
-  static plat::EngineConfig Config() {
-    plat::EngineConfig config;
-    config.seed = 3;
-    return config;
-  }
-
-  PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
   std::size_t CardsOfSeatA() { return table::Hands(engine).playerACards.size(); }
+  PlayerPrefs Prefs() { return t.Prefs(); }
 
-  plat::Engine engine;
-  presentation::GeneralGameSettings* settings = nullptr;
+  scenes_test::TestTable t{{.seed = 3}};
+  plat::Engine& engine = t.engine;
+  presentation::GeneralGameSettings* settings =
+      plat::FindInstance<presentation::GeneralGameSettings>(engine);
 };
 
 TEST_F(HandLayoutFirstStart, ThePopupOpensInsteadOfTheDeal) {
@@ -78,9 +69,38 @@ TEST_F(HandLayoutFirstStart, TheCardOrderIsStoredAndTheSecondPageShown) {
   }
 }
 
+TEST_F(HandLayoutFirstStart, ADoubleTapOnACardOrderPicksNoCardStyle) {
+  Prefs().SetCardStyle("New");
+  engine.Advance(1);
+  // Both taps land where the first page's button is; the second page's buttons lie under them.
+  for (plat::Element* order : {settings->sortingHigh, settings->sortingLow}) {
+    SCOPED_TRACE(order->Name());
+    const plat::Vec2 at = order->Position();
+    settings->lineContent->SetActive(true);
+    settings->sortingContent->SetActive(false);
+    order->SetInteractable(true);
+    ASSERT_EQ(engine.Tap(at), order);
+    engine.Advance(0.15);
+    engine.Tap(at);
+    for (plat::Element* style : {settings->alignmentOne, settings->alignmentTwo}) {
+      engine.Tap(style->Position());
+      style->Click();
+    }
+    EXPECT_EQ(Prefs().GetCardStyle(), "New");
+    EXPECT_TRUE(settings->alignmentPopup->ActiveSelf());
+    engine.Advance(3);
+    EXPECT_EQ(Prefs().GetGameCount(), 0);
+    EXPECT_EQ(CardsOfSeatA(), 0u);
+    // Once the page has settled its buttons take input.
+    EXPECT_TRUE(settings->alignmentOne->Interactable());
+    EXPECT_TRUE(settings->alignmentTwo->Interactable());
+  }
+}
+
 TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGame) {
   engine.Advance(1);
   ASSERT_TRUE(settings->sortingHigh->Click());
+  engine.Advance(0.35);
   ASSERT_TRUE(settings->alignmentOne->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "Classic");
   EXPECT_EQ(Prefs().GetCardOrder(), 1);
@@ -98,6 +118,7 @@ TEST_F(HandLayoutFirstStart, AModernChoiceKeepsACompetitiveDifficulty) {
   model::Settings(engine).gameDiff = model::Difficulty::Competative;
   engine.Advance(1);
   settings->sortingLow->Click();
+  engine.Advance(0.35);
   ASSERT_TRUE(settings->alignmentTwo->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "New");
   EXPECT_EQ(Prefs().GetCardOrder(), 0);

@@ -153,7 +153,9 @@ TEST_F(RendererTest, AKeptCopyHoldsTheTintAndOpacityItWasDrawnWith) {
     Difference d = Compare(direct[i], kept[i]);
     EXPECT_LE(d.pixels, 50) << "opacity " << i;
     EXPECT_LE(d.largest, 24) << "opacity " << i;
-    if (i > 0) EXPECT_GT(Compare(kept[i - 1], kept[i]).pixels, 10000) << "opacity " << i;
+    if (i > 0) {
+      EXPECT_GT(Compare(kept[i - 1], kept[i]).pixels, 10000) << "opacity " << i;
+    }
   }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "scenes/results_scene.h"
 #include "scoring/result_events.h"
 #include "scoring/scoring_rules.h"
@@ -55,6 +59,30 @@ TEST(EndOfRound, NilMarksAndSoloRoundScores) {
   EXPECT_FALSE(z.End().soloNilFail[2]->ActiveSelf());
   EXPECT_FALSE(z.End().teamContainer->ActiveSelf());
   EXPECT_EQ(z.Scores().playerAScore, 10);
+}
+
+TEST(EndOfRound, TheScoreboardShowsTheTotalsThePopupAdds) {
+  ResultsTable t;
+  t.Scores().teamAScore = 100;
+  t.Scores().teamBScore = 30;
+  t.Board().NewGameScoreboard();
+  // Team A makes 4 + 3 with 9 tricks (+72); team B stays below its 6 (-60).
+  t.SetRound({4, 5, 3, 1}, {5, 2, 4, 2});
+  t.EndRound();
+  EXPECT_EQ(t.Board().teamAScoreTxt->Text(), "172");
+  EXPECT_EQ(t.Board().teamBScoreTxt->Text(), "-30");
+  EXPECT_EQ(t.Board().teamBScoreTxt->TextColor(), kLightRed);
+
+  ResultsTable z;
+  z.Settings().gameMode = model::GameMode::Solo;
+  z.Scores().playerBScore = 40;
+  z.Board().NewGameScoreboard();
+  // Seat B bids 5 and takes 0: -50, below its bid, so no preview showed it during the round.
+  z.SetRound({1, 5, 0, 2}, {1, 0, 0, 2});
+  z.EndRound();
+  const std::array<const char*, 4> totals = {"10", "-10", "50", "20"};
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_EQ(z.Board().playerTxt[seat]->Text(), totals[seat]) << seat;
 }
 
 TEST(EndOfRound, RoundScoreTextOfZero) {
@@ -152,11 +180,14 @@ TEST(EndOfRound, AWonGameRecordsEveryStatisticOnce) {
   EXPECT_EQ(t.Prefs().GetWinRoundCount(), 1);
   EXPECT_EQ(t.Prefs().GetBidWinCount(), 1);
   EXPECT_EQ(t.Stats().winGeneral, 1);
-  ASSERT_FALSE(t.engine.Sound().Played().empty());
-  EXPECT_EQ(t.engine.Sound().Played().back(), "WinGame");
+  // Applause and the fanfare, together.
+  const auto& played = t.engine.Sound().Played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(played.end() - 2, played.end()),
+            (std::vector<std::string>{"applause", "winGame"}));
 }
 
-TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
+TEST(EndOfRound, ALostGameEndsTheStreakAndAddsOnlyAPositiveScore) {
   ResultsTable t;
   t.Prefs().SetWinStreakCount(3);
   t.StatsManager().SetAllStats();
@@ -166,12 +197,17 @@ TEST(EndOfRound, ALostGameLeavesTheStreakAndAddsOnlyAPositiveScore) {
   t.EndRound();
   EXPECT_EQ(model::Progress(t.engine).gameEnd, model::GameEnd::Lose);
   EXPECT_EQ(t.Prefs().GetScore(), 0);
-  EXPECT_EQ(t.Prefs().GetWinStreakCount(), 3);
+  // A lost game ends the win streak, as an abandoned one does.
+  EXPECT_EQ(t.Prefs().GetWinStreakCount(), 0);
+  EXPECT_EQ(t.Stats().winStreak, 0);
   EXPECT_EQ(t.Prefs().GetWinCount(), 0);
   EXPECT_EQ(t.Prefs().GetDailyComplete(), 1);
   EXPECT_EQ(t.Prefs().GetLastMatches(), "L");
-  ASSERT_FALSE(t.engine.Sound().Played().empty());
-  EXPECT_EQ(t.engine.Sound().Played().back(), "YouLose");
+  // Applause alone: no clip of its own, and no fanfare.
+  const auto& played = t.engine.Sound().Played();
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back(), "applause");
+  EXPECT_EQ(std::count(played.begin(), played.end(), "winGame"), 0);
 }
 
 TEST(EndOfRound, AFailedNilIsNotAMadeBidAndAHeldNilCountsOnce) {
@@ -265,6 +301,34 @@ TEST(EndOfRound, TwoThresholdsAtOnceRaiseTwoLevelsAndTheSecondClosesThePopup) {
   t.engine.Advance(1.0);
   EXPECT_FALSE(t.Level().levelPopup->ActiveSelf());
   EXPECT_EQ(t.Prefs().GetPreviousLevel(), 2);
+}
+
+TEST(EndOfRound, TheFinalButtonActsOncePerOpening) {
+  // Two levels at once: the second level bar frees the button again while the popup closes.
+  ResultsTable t;
+  int requests = 0;
+  scoring::Results(t.engine).onAdRequest = [&] { ++requests; };
+  t.Prefs().SetGameCount(2);
+  t.Prefs().SetScore(240);
+  t.StatsManager().SetAllStats();
+  t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
+  t.End().StartSequence(t.End().DeckEndPopup());
+  // The first bar fills 1.4 s after the start, the second 1 s later, while the popup closes.
+  t.engine.Advance(2.1);
+  ASSERT_TRUE(t.PressFinal());
+  t.engine.Advance(0.35);
+  ASSERT_TRUE(t.End().endTurnPopup->ActiveInHierarchy());
+  t.PressFinal();
+  t.engine.Advance(2.0);
+  EXPECT_EQ(requests, 1);
+  EXPECT_FALSE(t.End().endTurnPopup->ActiveSelf());
+
+  // The next opening takes one press again.
+  t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
+  t.EndRound();
+  t.engine.Advance(1.0);
+  ASSERT_TRUE(t.PressFinal());
+  EXPECT_EQ(requests, 2);
 }
 
 TEST(EndOfRound, TheRoundEventCarriesBidsTricksScoresAndTotals) {

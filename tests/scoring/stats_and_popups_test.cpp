@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "presentation/new_game_popup.h"
 #include "scenes/results_scene.h"
@@ -161,8 +163,10 @@ TEST(LevelUpPopup, OpensWithItsLevelRevealsItsPiecesAndClosesFromItsButton) {
   EXPECT_TRUE(level.closeButton->Interactable());
   EXPECT_FLOAT_EQ(level.levelCrown->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(level.levelPopup->LocalScale().x, 1.5f);
-  ASSERT_FALSE(t.engine.Sound().Played().empty());
-  EXPECT_EQ(t.engine.Sound().Played().back(), "LevelUp");
+  const auto& played = t.engine.Sound().Played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(played.end() - 2, played.end()),
+            (std::vector<std::string>{"applause", "winGame"}));
   ASSERT_TRUE(t.Find(n::kLevelClose)->Click());
   t.engine.Advance(0.5);
   EXPECT_FALSE(level.levelPopup->ActiveSelf());
@@ -285,6 +289,24 @@ TEST(Scoreboard, OnlyScreensTallerThanSevenTenthsAreRescaled) {
           b.statsButton->Position().x - b.statsButton->Size().x * b.statsButton->LossyScale().x / 2;
       EXPECT_GT(buttonLeft, boardRight);
     }
+  }
+}
+
+TEST(Scoreboard, AScreenOfExactlySevenTenthsIsNotRescaled) {
+  // The canvas is 1080 high, so its width is the pixel width scaled; the shape is judged on the
+  // screen's whole pixels. Above: one pixel taller than seven tenths.
+  struct Case {
+    int width, height;
+    bool rescaled;
+  } cases[] = {{1100, 770, false}, {1200, 840, false}, {1000, 700, false},
+               {1100, 771, true},  {1024, 768, true},  {1920, 1080, false}};
+  for (Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const float canvasWidth = c.width / (c.height / 1080.0f);
+    ResultsTable t(plat::Vec2{canvasWidth, 1080}, plat::PixelSize{c.width, c.height});
+    t.Board().NewGameScoreboard();
+    t.engine.Advance(0.1);
+    EXPECT_FLOAT_EQ(t.Board().scoreboardContainer->LocalScale().x, c.rescaled ? 0.8f : 1.0f);
   }
 }
 

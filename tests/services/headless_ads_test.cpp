@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "tests/app/event_lines.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
-// The number after a key on one event line: "game":2.
-long Field(const std::string& line, const std::string& key) {
-  auto at = line.find("\"" + key + "\":");
-  return at == std::string::npos ? -1 : std::stol(line.substr(at + key.size() + 3));
-}
-
-bool Has(const std::string& line, const std::string& text) {
-  return line.find(text) != std::string::npos;
-}
+using namespace event_lines;
 
 TEST(HeadlessAdverts, EveryRoundEndFromTheSecondGameOnRequestsOneAdvert) {
   struct Case {
@@ -38,10 +31,10 @@ TEST(HeadlessAdverts, EveryRoundEndFromTheSecondGameOnRequestsOneAdvert) {
     std::string line;
     while (std::getline(in, line)) {
       if (Has(line, "{\"event\":\"round\""))
-        rounds.emplace_back(Field(line, "game"), Field(line, "round"));
+        rounds.emplace_back(Number(line, "game"), Number(line, "round"));
       if (Has(line, "{\"event\":\"ad\"")) {
         EXPECT_TRUE(Has(line, c.result)) << line;
-        adverts.emplace_back(Field(line, "game"), Field(line, "round"));
+        adverts.emplace_back(Number(line, "game"), Number(line, "round"));
       }
     }
     // The last game's end asks too: the run presses its button before it finishes.

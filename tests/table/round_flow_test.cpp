@@ -1,29 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/player_prefs.h"
 #include "model/rules.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
+#include "presentation/general_game_settings.h"
+#include "presentation/new_game_popup.h"
 #include "scenes/game_scene.h"
 #include "scenes/seat_a_player.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
 // A table whose seat A is played by the program, with the game count set so the first game
 // starts by itself, recording what the observers report.
-struct Table {
-  plat::Engine engine{plat::EngineConfig{.seed = 3,
-                                         .screenSize = {1920, 1080},
-                                         .assetRoot = {},
-                                         .store = nullptr,
-                                         .audio = nullptr,
-                                         .host = nullptr}};
+struct Table : scenes_test::TestTable {
   table::SeatAPlayer player{engine};
   std::vector<int> bidSeats;
   std::vector<double> bidTimes;
@@ -33,8 +32,7 @@ struct Table {
   bool illegalTrick = false;
   bool roundOver = false;
 
-  Table() {
-    PlayerPrefs(engine.Store()).SetGameCount(5);
+  Table() : TestTable({.seed = 3, .gamesPlayed = 5, .load = false}) {
     auto& ev = table::Events(engine);
     ev.onDeal = [this](int, const std::array<std::vector<std::string>, 4>& hands) {
       for (const auto& h : hands)
@@ -60,8 +58,7 @@ struct Table {
         illegalTrick = true;
     };
     ev.onRoundEnd = [this] { roundOver = true; };
-    engine.RegisterScene("Game", BuildGameScene);
-    engine.LoadScene("Game");
+    Load();
   }
 
   void Run(double seconds) {
@@ -111,6 +108,56 @@ TEST(RoundFlow, ANewGameStartedAtAnyMomentIsNotTouchedByTheOldOne) {
       EXPECT_EQ(t.bidSeats[i], model::Index(model::NextSeat(model::SeatAt(t.bidSeats[i - 1]),
                                                             table::Turn(t.engine).turnPath)))
           << "at " << moment;
+  }
+}
+
+TEST(RoundFlow, ACardTurnsTheShortWayToTheTrick) {
+  // The bots hold their cards near a quarter turn (seats B and D) or upright (seat C); on the
+  // way to the trick a card never turns past a quarter turn either side of upright.
+  Table t;
+  float worst = 0;
+  while (!t.roundOver && t.engine.Now() < 300) {
+    t.engine.Frame();
+    t.player.Act();
+    for (plat::Element* card : table::Trick(t.engine).thrownCardList)
+      worst = std::max(worst, std::abs(std::remainder(card->Rotation(), 360.0f)));
+  }
+  ASSERT_TRUE(t.roundOver);
+  EXPECT_LT(worst, 120.0f);
+}
+
+TEST(RoundFlow, ADoubleTapOnANewGameStartButtonStartsOneGame) {
+  for (const char* button : {"RelaxButton", "CompetativeButton"}) {
+    SCOPED_TRACE(button);
+    Table t;
+    PlayerPrefs prefs(t.engine.Store());
+    prefs.SetWinStreakCount(4);
+    t.Run(5);
+    ASSERT_EQ(prefs.GetLastGame(), "started");
+    auto* general = plat::FindInstance<presentation::GeneralGameSettings>(t.engine);
+    ASSERT_NE(general, nullptr);
+    presentation::NewGamePopupToggle(*general);
+    t.Run(1.0);
+    plat::Element* start = general->newGamePopup->Find(button);
+    ASSERT_NE(start, nullptr);
+    const int dealsBefore = t.dealt;
+    ASSERT_TRUE(start->Click());
+    t.Run(0.15);
+    ASSERT_TRUE(general->newGamePopup->ActiveInHierarchy()) << "the popup is still shrinking";
+    start->Click();
+    t.Run(3);
+    // The abandoned game counts once as a loss; one new game is counted and dealt.
+    EXPECT_EQ(prefs.GetLastMatches(), "L");
+    EXPECT_EQ(prefs.GetWinStreakCount(), 0);
+    EXPECT_EQ(prefs.GetGameCount(), 7);
+    EXPECT_EQ(t.dealt, dealsBefore + 1);
+
+    // The popup opened again takes one press again.
+    presentation::NewGamePopupToggle(*general);
+    t.Run(1.0);
+    ASSERT_TRUE(start->Click());
+    t.Run(3);
+    EXPECT_EQ(prefs.GetGameCount(), 8);
   }
 }
 

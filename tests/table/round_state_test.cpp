@@ -28,13 +28,7 @@ std::vector<std::vector<std::string>> ByTrick(const std::vector<std::string>& co
 
 // A whole round at the table's pace, seat A played by the program, with the round kept a second
 // time from the table's events alone.
-struct ObservedRound {
-  plat::Engine engine{plat::EngineConfig{.seed = 19,
-                                         .screenSize = {1920, 1080},
-                                         .assetRoot = {},
-                                         .store = nullptr,
-                                         .audio = nullptr,
-                                         .host = nullptr}};
+struct ObservedRound : scenes_test::TestTable {
   SeatAPlayer player{engine};
   std::array<std::vector<std::string>, 4> hands;
   std::array<int, 4> bids{-1, -1, -1, -1};
@@ -48,8 +42,7 @@ struct ObservedRound {
   int tricks = 0;
   bool roundOver = false;
 
-  ObservedRound() {
-    PlayerPrefs(engine.Store()).SetGameCount(3);
+  ObservedRound() : TestTable({.seed = 19, .gamesPlayed = 3, .load = false}) {
     auto& ev = Events(engine);
     ev.onDeal = [this](int, const std::array<std::vector<std::string>, 4>& h) { hands = h; };
     ev.onBid = [this](int seat, int bid) { bids[seat] = bid; };
@@ -73,8 +66,7 @@ struct ObservedRound {
       completedWinner = winner;
     };
     ev.onRoundEnd = [this] { roundOver = true; };
-    engine.RegisterScene("Game", BuildGameScene);
-    engine.LoadScene("Game");
+    Load();
   }
 
   void Frame() {

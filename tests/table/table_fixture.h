@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <utility>
+
 #include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
@@ -14,6 +16,7 @@
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/turn_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace table::testing {
 
@@ -35,59 +38,13 @@ inline ::testing::AssertionResult HasShade(const plat::Element* e, float level) 
 
 // The real table scene on the first start (no game dealt by itself), with hands dealt by the
 // test. The bots do not act unless a test lets them: "New" stops every bot turn that begins.
-struct QuietTable {
-  plat::Engine engine{plat::EngineConfig{.seed = 7,
-                                         .screenSize = {1920, 1080},
-                                         .assetRoot = {},
-                                         .store = nullptr,
-                                         .audio = nullptr,
-                                         .host = nullptr}};
-
-  explicit QuietTable(int cardOrder = 0) {
-    engine.RegisterScene("Game", BuildGameScene);
-    engine.LoadScene("Game");
-    // Set after the scene's first start has written its defaults.
-    PlayerPrefs(engine.Store()).SetCardOrder(cardOrder);
-    Turn(engine).turnPath = model::TurnPath::Clock;
-    Trick(engine).gameState = model::GameState::New;
-  }
+struct QuietTable : scenes_test::TestTable {
+  explicit QuietTable(int cardOrder = 0) : TestTable({.cardOrder = cardOrder, .quiet = true}) {}
 
   // Deals the given codes, makes the card elements and lets the deal-in finish.
   void Deal(std::vector<std::string> a, std::vector<std::string> b = {},
             std::vector<std::string> c = {}, std::vector<std::string> d = {}) {
-    plat::InstanceOf<DeckManager>(engine).GeneralClearList();
-    auto& h = Hands(engine);
-    h.playerACardList = std::move(a);
-    h.playerBCardList = std::move(b);
-    h.playerCCardList = std::move(c);
-    h.playerDCardList = std::move(d);
-    plat::InstanceOf<DeckManager>(engine).GenerateCards();
-    engine.Advance(2.0);
-  }
-
-  // Seat A's card element of a code, or null.
-  plat::Element* SeatACard(const std::string& code) {
-    for (auto* e : Hands(engine).playerACards)
-      if (e->Name() == code) return e;
-    return nullptr;
-  }
-
-  std::vector<std::string> SeatANames() {
-    std::vector<std::string> names;
-    for (auto* e : Hands(engine).playerACards)
-      names.push_back(e->Name());
-    return names;
-  }
-
-  // The face-down elements of a bot seat.
-  std::vector<plat::Element*>& BotCards(int seat) {
-    auto& h = Hands(engine);
-    return seat == 1 ? h.playerBCards : seat == 2 ? h.playerCCards : h.playerDCards;
-  }
-
-  static bool Touchable(const plat::Element* e) {
-    auto* c = e->GetComponent<Card>();
-    return c && c->touchable;
+    TestTable::Deal({std::move(a), std::move(b), std::move(c), std::move(d)});
   }
 };
 
