@@ -197,7 +197,10 @@ void Engine::DoLoadScene(const std::string& name) {
     scene_->root_->Destroy();
     scene_.reset();
   }
+  // Pictures announced for the scene before are no longer wanted.
+  picturesToPrepare_.clear();
   scene_ = std::make_unique<Scene>(*this, name);
+  ++sceneLoads_;
   SceneBuilder builder = it->second;
   builder(*scene_);
   Scene& scene = *scene_;

@@ -160,6 +160,15 @@ class Engine {
   void RegisterScene(const std::string& name, SceneBuilder builder);
   void LoadScene(const std::string& name);
   Scene* CurrentScene() const { return scene_.get(); }
+  // How many scenes have been loaded so far: tells a new scene from the one before it.
+  std::uint64_t SceneLoads() const { return sceneLoads_; }
+  // Names pictures the current scene will show that its tree does not name yet (the faces of
+  // the cards it will deal), so a window can decode them before they are needed.
+  void PreparePictures(std::vector<std::string> paths) {
+    for (auto& p : paths)
+      picturesToPrepare_.push_back(std::move(p));
+  }
+  std::vector<std::string> TakePicturesToPrepare() { return std::move(picturesToPrepare_); }
   // Elements kept alive across scene loads live under this root, drawn above the scene.
   Element* PersistentRoot() const { return persistentRoot_.get(); }
 
@@ -258,6 +267,8 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Element> persistentRoot_;
   std::string pendingScene_;
+  std::uint64_t sceneLoads_ = 0;
+  std::vector<std::string> picturesToPrepare_;
   std::vector<Element*> destroyQueue_;               // destroyed during a walk, still in the tree
   std::vector<std::unique_ptr<Element>> graveyard_;  // out of the tree, freed at frame end
   int walkDepth_ = 0;

@@ -20,8 +20,14 @@ std::filesystem::path Resources::Resolve(std::string_view relative, std::string_
   std::filesystem::path found;
   std::error_code ec;
   if (kind == "image") {
-    std::filesystem::path file = root_ / (std::string(relative) + ".png");
-    if (std::filesystem::is_regular_file(file, ec)) found = file;
+    // Large soft pictures without transparency are stored as JPEG, every other one as PNG.
+    for (const char* ext : {".png", ".jpg"}) {
+      std::filesystem::path file = root_ / (std::string(relative) + ext);
+      if (std::filesystem::is_regular_file(file, ec)) {
+        found = file;
+        break;
+      }
+    }
   } else {
     for (const char* ext : {".wav", ".ogg"}) {
       std::filesystem::path file = root_ / "Sounds" / (std::string(relative) + ext);

@@ -10,8 +10,8 @@ namespace plat {
 class Log;
 
 // Finds the files behind resource paths ("Images/Cards/New/S13" is the image
-// <root>/Images/Cards/New/S13.png). A missing resource is logged once and then answers empty, so
-// the caller shows its placeholder.
+// <root>/Images/Cards/New/S13.png, or .jpg for a large picture without transparency). A missing
+// resource is logged once and then answers empty, so the caller shows its placeholder.
 class Resources {
  public:
   Resources(std::filesystem::path root, Log* log) : root_(std::move(root)), log_(log) {}

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, play and test, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config ninja-build libsqlite3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev
+  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev libjpeg-dev zlib1g-dev
   fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

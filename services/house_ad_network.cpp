@@ -24,23 +24,28 @@ HouseAd& AsHouse(const AdHandle& ad) {
   return static_cast<HouseAd&>(*ad);
 }
 
-bool IsPng(const std::filesystem::path& file) {
-  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
-                                                           '\r', '\n', 0x1a, '\n'};
+// Whether the file starts as a PNG or a JPEG does.
+bool IsPicture(const std::filesystem::path& file) {
+  static constexpr std::array<unsigned char, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  static constexpr std::array<unsigned char, 3> kJpeg{0xff, 0xd8, 0xff};
   std::ifstream in(file, std::ios::binary);
   std::array<char, 8> head{};
   if (!in.read(head.data(), head.size())) return false;
-  return std::equal(kSignature.begin(), kSignature.end(), head.begin(),
-                    [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+  auto starts = [&head](const auto& signature) {
+    return std::equal(signature.begin(), signature.end(), head.begin(),
+                      [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+  };
+  return starts(kPng) || starts(kJpeg);
 }
 
-// The number of "House<n>.png", or 0 for any other name.
+// The number of "House<n>.png" or "House<n>.jpg", or 0 for any other name.
 int AdvertNumber(const std::string& file) {
-  const std::string prefix = "House", suffix = ".png";
-  if (file.size() <= prefix.size() + suffix.size() || file.rfind(prefix, 0) != 0 ||
-      file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return 0;
-  std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+  const std::string prefix = "House";
+  const size_t suffix = 4;
+  if (file.size() <= prefix.size() + suffix || file.rfind(prefix, 0) != 0) return 0;
+  const std::string ext = file.substr(file.size() - suffix);
+  if (ext != ".png" && ext != ".jpg") return 0;
+  std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix);
   if (digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return 0;
   return std::stoi(digits);
 }
@@ -54,10 +59,12 @@ std::vector<std::string> ReadableHouseAdverts(const std::filesystem::path& asset
   for (auto it = std::filesystem::directory_iterator(assetRoot / folder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     int number = AdvertNumber(it->path().filename().string());
-    if (number > 0 && IsPng(it->path()))
+    if (number > 0 && IsPicture(it->path()))
       found.emplace_back(number, folder + "/House" + std::to_string(number));
   }
   std::sort(found.begin(), found.end());
+  // One advert stored both ways counts once.
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   std::vector<std::string> paths;
   for (auto& f : found)
     paths.push_back(f.second);

@@ -41,6 +41,15 @@ void DeckManager::Start() {
   gameLogic_ = plat::FindInstance<GameLogic>(engine);
   alignmentManager_ = plat::FindInstance<AlignmentManager>(engine);
   PlayerPrefs prefs(engine.Store());
+  // Every face of the chosen style is dealt within a round or two: a window decodes them ahead.
+  std::vector<std::string> faces;
+  const std::string style = ShownCardStyle(prefs.GetCardStyle());
+  for (char suit : {'C', 'D', 'H', 'S'}) {
+    for (int rank = 1; rank <= 13; ++rank)
+      faces.push_back("Images/Cards/" + style + "/" + suit + (rank < 10 ? "0" : "") +
+                      std::to_string(rank));
+  }
+  engine.PreparePictures(std::move(faces));
   // A game goes on with the difficulty chosen last in this program, relaxed at first.
   if (prefs.GetGameCount() != 0) {
     StartNewGame();

@@ -191,7 +191,7 @@ int WriteHouseAdvert(const std::string& root, int number) {
   if (number < 1 || number > kHouseAdverts) return 0;
   Canvas c(kAdWidth, kAdHeight);
   adverts[number - 1](c);
-  return c.Save(root, "Images/Ads/House" + std::to_string(number));
+  return c.SaveJpeg(root, "Images/Ads/House" + std::to_string(number));
 }
 
 int WriteAdverts(const std::string& root) {

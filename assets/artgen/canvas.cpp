@@ -1,7 +1,10 @@
 #include "canvas.h"
 
+#include "png_writer.h"
+
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -20,12 +23,16 @@ void SetColor(cairo_t* cr, Color c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, double scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(std::lround(width * scale)),
+                                          static_cast<int>(std::lround(height * scale)))),
       cr_(cairo_create(surface_)) {
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
+  cairo_scale(cr_, static_cast<double>(pixelWidth()) / width,
+              static_cast<double>(pixelHeight()) / height);
 }
 
 Canvas::~Canvas() {
@@ -50,8 +57,20 @@ bool Canvas::Save(const std::string& root, const std::string& resource) const {
   std::filesystem::path file = std::filesystem::path(root) / (resource + ".png");
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  cairo_surface_flush(surface_);
-  if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (!WriteCompactPng(surface_, file.string())) {
+    NoteSaveFailure(file.string());
+    return false;
+  }
+  return true;
+}
+
+bool Canvas::SaveJpeg(const std::string& root, const std::string& resource) const {
+  std::filesystem::path file = std::filesystem::path(root) / (resource + ".jpg");
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // A file of the same picture left from an earlier build would be found first.
+  std::filesystem::remove(std::filesystem::path(root) / (resource + ".png"), ec);
+  if (!WriteJpeg(surface_, file.string(), 85)) {
     NoteSaveFailure(file.string());
     return false;
   }
@@ -136,9 +155,9 @@ void AddNoise(Canvas& canvas, double amount, uint32_t seed) {
   int stride = cairo_image_surface_get_stride(canvas.surface());
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> dist(-amount, amount);
-  for (int y = 0; y < canvas.height(); ++y) {
+  for (int y = 0; y < canvas.pixelHeight(); ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < canvas.width(); ++x) {
+    for (int x = 0; x < canvas.pixelWidth(); ++x) {
       uint32_t p = row[x];
       int a = p >> 24;
       if (a == 0) continue;

@@ -27,8 +27,10 @@ void SetColor(cairo_t* cr, Color c);
 // A drawing surface of a fixed size that is saved as a PNG under a resource path.
 class Canvas {
  public:
-  // Creates a transparent ARGB surface of the given size.
-  Canvas(int width, int height);
+  // Creates a transparent ARGB surface of the given size. With a scale, the picture is drawn in
+  // the same units but stored at scale times the size: art laid out at one size is kept at the
+  // size it is shown at.
+  Canvas(int width, int height, double scale = 1.0);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -37,11 +39,17 @@ class Canvas {
   cairo_t* cr() const { return cr_; }
   // The underlying image surface.
   cairo_surface_t* surface() const { return surface_; }
+  // The size in drawing units.
   int width() const { return width_; }
   int height() const { return height_; }
+  // The size of the stored picture in pixels.
+  int pixelWidth() const { return cairo_image_surface_get_width(surface_); }
+  int pixelHeight() const { return cairo_image_surface_get_height(surface_); }
 
   // Writes the image to root/resource.png, creating folders; returns false on failure.
   bool Save(const std::string& root, const std::string& resource) const;
+  // Writes an opaque picture to root/resource.jpg instead; returns false on failure.
+  bool SaveJpeg(const std::string& root, const std::string& resource) const;
 
  private:
   int width_, height_;

@@ -7,9 +7,11 @@
 
 namespace art {
 
-// Size of every card image, portrait, in pixels.
+// Size of every card drawing, portrait, in drawing units.
 inline constexpr int kCardWidth = 240;
 inline constexpr int kCardHeight = 336;
+// Cards are shown 150x210 on a 1080-high screen and kept at that size.
+inline constexpr double kCardKeptScale = 150.0 / kCardWidth;
 // Corner radius of the card outline.
 inline constexpr double kCardRadius = 18;
 

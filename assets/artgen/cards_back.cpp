@@ -97,10 +97,10 @@ int WriteCards(const std::string& root) {
   for (Suit suit : {Suit::Clubs, Suit::Diamonds, Suit::Hearts, Suit::Spades}) {
     for (int rank = 1; rank <= 13; ++rank) {
       std::string code = CardCode(suit, rank);
-      Canvas modern(kCardWidth, kCardHeight);
+      Canvas modern(kCardWidth, kCardHeight, kCardKeptScale);
       DrawNewFace(modern, suit, rank);
       written += modern.Save(root, "Images/Cards/New/" + code);
-      Canvas classic(kCardWidth, kCardHeight);
+      Canvas classic(kCardWidth, kCardHeight, kCardKeptScale);
       DrawClassicFace(classic, suit, rank);
       written += classic.Save(root, "Images/Cards/Classic/" + code);
     }
@@ -113,7 +113,7 @@ int WriteCards(const std::string& root) {
       {"Blue", Rgb(30, 84, 170)}, {"Red", Rgb(178, 32, 46)}, {"Black", Rgb(44, 47, 56)}};
   uint32_t seed = 11;
   for (const Back& back : backs) {
-    Canvas canvas(kCardWidth, kCardHeight);
+    Canvas canvas(kCardWidth, kCardHeight, kCardKeptScale);
     DrawBack(canvas, back.base, seed++);
     written += canvas.Save(root, std::string("Images/Cards/BackofCards/") + back.name + "Back");
   }

@@ -194,15 +194,17 @@ void DrawLaunchBackground(Canvas& canvas) {
 
 int WriteLaunch(const std::string& root) {
   int written = 0;
-  Canvas logo(800, 640);
+  // Each is kept at the size the launch screen shows it: 600x480, 720x720; the backdrop, soft
+  // throughout, at half the screen.
+  Canvas logo(800, 640, 0.75);
   DrawLogo(logo);
   written += logo.Save(root, "Images/Launch/Logo");
-  Canvas circle(800, 800);
+  Canvas circle(800, 800, 0.9);
   DrawLogoCircle(circle);
   written += circle.Save(root, "Images/Launch/LogoCircle");
-  Canvas background(1920, 1080);
+  Canvas background(1920, 1080, 0.5);
   DrawLaunchBackground(background);
-  written += background.Save(root, "Images/Launch/Background");
+  written += background.SaveJpeg(root, "Images/Launch/Background");
   return written;
 }
 

@@ -109,7 +109,7 @@ int WriteLobby(const std::string& root) {
       DrawSuit(cr, static_cast<Suit>(i % 4), 0, 0, size(rng), Rgb(255, 255, 255, 0.05));
       cairo_restore(cr);
     }
-    save(c, "Images/Lobby/Background");
+    n += c.SaveJpeg(root, "Images/Lobby/Background");
   }
   {
     Canvas c(640, 240);

@@ -93,29 +93,91 @@ void Put32(std::ofstream& out, uint32_t v) {
   Put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-// Writes a canonical 44-byte-header PCM WAV file: mono, 16 bits, 44.1 kHz.
+// The IMA ADPCM tables: the quantiser's step sizes and how each code moves through them.
+constexpr int kImaSteps[89] = {
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
+    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+constexpr int kImaIndexMoves[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
+// A block of 1024 bytes: a 4-byte header holding the first sample, then two samples a byte.
+constexpr int kBlockBytes = 1024;
+constexpr int kBlockSamples = (kBlockBytes - 4) * 2 + 1;
+
+// Encodes one block; `index` carries the predictor's step index from block to block.
+void EncodeBlock(const int16_t* samples, int& index, std::vector<unsigned char>& out) {
+  int predicted = samples[0];
+  out.push_back(static_cast<unsigned char>(predicted & 0xff));
+  out.push_back(static_cast<unsigned char>((predicted >> 8) & 0xff));
+  out.push_back(static_cast<unsigned char>(index));
+  out.push_back(0);
+  unsigned char pending = 0;
+  for (int i = 1; i < kBlockSamples; ++i) {
+    int step = kImaSteps[index];
+    int diff = samples[i] - predicted;
+    int code = 0;
+    if (diff < 0) {
+      code = 8;
+      diff = -diff;
+    }
+    // The same sum the decoder makes, so the predictor here follows the decoder's exactly.
+    int delta = step >> 3;
+    for (int bit = 4; bit >= 1; bit >>= 1, step >>= 1) {
+      if (diff >= step) {
+        code |= bit;
+        diff -= step;
+        delta += step;
+      }
+    }
+    predicted = std::clamp(predicted + ((code & 8) ? -delta : delta), -32768, 32767);
+    index = std::clamp(index + kImaIndexMoves[code & 7], 0, 88);
+    if (i % 2 == 1) {
+      pending = static_cast<unsigned char>(code);
+    } else {
+      out.push_back(static_cast<unsigned char>(pending | (code << 4)));
+    }
+  }
+}
+
+// Writes a mono 44.1 kHz IMA ADPCM WAV file, four bits a sample; the last block is filled up
+// with silence.
 bool WriteWav(const std::string& root, const std::string& name, Clip clip, double peak) {
   Normalise(clip, peak);
   std::filesystem::path file = std::filesystem::path(root) / "Sounds" / (name + ".wav");
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
+  const size_t blocks = (clip.size() + kBlockSamples - 1) / kBlockSamples;
+  std::vector<int16_t> samples(blocks * kBlockSamples, 0);
+  for (size_t i = 0; i < clip.size(); ++i)
+    samples[i] = static_cast<int16_t>(std::lround(clip[i] * 32767));
+  std::vector<unsigned char> data;
+  int index = 0;
+  for (size_t b = 0; b < blocks; ++b)
+    EncodeBlock(samples.data() + b * kBlockSamples, index, data);
+
   std::ofstream out(file, std::ios::binary);
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.size() * 2);
+  const uint32_t dataBytes = static_cast<uint32_t>(data.size());
   out.write("RIFF", 4);
-  Put32(out, 36 + dataBytes);
+  Put32(out, 4 + (8 + 20) + (8 + 4) + (8 + dataBytes));
   out.write("WAVEfmt ", 8);
-  Put32(out, 16);
-  Put16(out, 1);
+  Put32(out, 20);
+  Put16(out, 0x11);  // IMA ADPCM
   Put16(out, 1);
   Put32(out, kRate);
-  Put32(out, kRate * 2);
+  Put32(out, static_cast<uint32_t>(static_cast<uint64_t>(kRate) * kBlockBytes / kBlockSamples));
+  Put16(out, kBlockBytes);
+  Put16(out, 4);
   Put16(out, 2);
-  Put16(out, 16);
+  Put16(out, kBlockSamples);
+  out.write("fact", 4);
+  Put32(out, 4);
+  Put32(out, static_cast<uint32_t>(samples.size()));
   out.write("data", 4);
   Put32(out, dataBytes);
-  for (double v : clip) {
-    Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767))));
-  }
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   if (!out) {
     NoteSaveFailure(file.string());
     return false;

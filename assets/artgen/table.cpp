@@ -83,7 +83,7 @@ int WriteTables(const std::string& root) {
   Canvas canvas(static_cast<int>(kLayoutWidth * kPictureScale),
                 static_cast<int>(kLayoutHeight * kPictureScale));
   DrawTable(canvas, Rgb(236, 236, 236), 105);
-  return canvas.Save(root, "Images/Table/Felt") ? 1 : 0;
+  return canvas.SaveJpeg(root, "Images/Table/Felt") ? 1 : 0;
 }
 
 }  // namespace art

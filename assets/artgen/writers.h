@@ -34,7 +34,7 @@ inline constexpr int kHouseAdverts = 4;
 int WriteHouseAdvert(const std::string& root, int number);
 // The spades-broken effect's banner, shards and the whole particle burst.
 int WriteSpadesBrokenExtras(const std::string& root);
-// The sound clips, as 44.1 kHz mono 16-bit WAV files.
+// The sound clips, as 44.1 kHz mono IMA ADPCM WAV files.
 int WriteSounds(const std::string& root);
 
 }  // namespace art

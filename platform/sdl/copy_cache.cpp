@@ -90,6 +90,15 @@ bool CopyCache::Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect
   return true;
 }
 
+void CopyCache::Prepare(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                        double angle, SDL_RendererFlip flip, SDL_Color colour) {
+  Placed placed;
+  if (!Locate(texture, src, dst, angle, flip, colour, placed) || placed.offscreen) return;
+  if (copies_.contains(placed.key) || !seenBefore_.contains(placed.key) || pixels_ > kMaxPixels)
+    return;
+  Make(placed.key, texture, src, dst, angle, flip, colour, placed.box);
+}
+
 bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                      SDL_RendererFlip flip, SDL_Color colour, bool cover) {
   Placed placed;

@@ -27,6 +27,11 @@ class CopyCache {
   // picture must live as long as the cache.
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
             SDL_RendererFlip flip, SDL_Color colour, bool cover);
+  // Makes the copy that Draw would make for this drawing on this frame, without drawing it: a
+  // frame makes its copies before it draws anything, so the drawing already asked for is not
+  // carried out while the game waits.
+  void Prepare(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+               SDL_RendererFlip flip, SDL_Color colour);
   // Whether Draw would copy this drawing from a kept copy (or draw nothing, as it is off the
   // screen); a kept copy counts as used this frame.
   bool Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,

@@ -70,6 +70,14 @@ void Renderer::DrawFrame(Engine& engine) {
     whole = true;
     area = full;
   }
+  // The kept copies this frame needs are made before anything of it is drawn.
+  if (copies_) {
+    for (const DrawOp& op : ops_) {
+      Placement p;
+      if (op.keep && (whole || Overlap(op.box, area)) && Place(op, view, p))
+        copies_->Prepare(op.texture, p.src, p.dst, p.angle, p.flip, p.colour);
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (whole) {
     SDL_RenderClear(renderer_);

@@ -78,6 +78,9 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
   if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
   engine_.Frame(dt);
   if (afterFrame_) afterFrame_(engine_);
+  // A new scene's pictures are decoded before its first frame; the pictures of the very first
+  // frame were decoded while the window opened, and the rest of that scene's follow it.
+  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_);
   lastFrame_ = now;
   if (stats_) frameGame_ += SecondsBetween(now, SteadyClock::now());
   // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
@@ -105,6 +108,7 @@ void WindowLoop::Draw() {
     firstFrameShown_ = true;
     double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
     engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
+    pictures_.Prepare(engine_, renderer_);
   }
 }
 
@@ -158,6 +162,7 @@ void WindowLoop::CatchUp() {
   SteadyClock::time_point now = SteadyClock::now();
   engine_.Frame(SecondsBetween(lastFrame_, now));
   if (afterFrame_) afterFrame_(engine_);
+  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_);
   lastFrame_ = now;
   nextFrame_ = now + FramePeriod();
 }

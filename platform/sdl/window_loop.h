@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/engine.h"
+#include "platform/sdl/picture_preparer.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 
@@ -51,6 +52,7 @@ class WindowLoop {
   Engine& engine_;
   SdlAudio* audio_;
   Renderer renderer_;
+  PicturePreparer pictures_;
   SDL_Renderer* sdlRenderer_;
   SteadyClock::time_point started_;
   SteadyClock::time_point lastFrame_;

@@ -53,6 +53,35 @@ std::optional<PngSize> ReadPng(const std::string& resource) {
   return PngSize{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
 }
 
+// Reads the size from the start-of-frame marker; empty when the file is missing, not a JPEG or
+// not finished by its end marker.
+std::optional<PngSize> ReadJpeg(const std::string& resource) {
+  std::vector<unsigned char> bytes = ReadAll(AssetFile(resource, ".jpg"));
+  if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != 0xd8 || bytes[bytes.size() - 2] != 0xff ||
+      bytes[bytes.size() - 1] != 0xd9)
+    return std::nullopt;
+  for (size_t at = 2; at + 9 < bytes.size();) {
+    if (bytes[at] != 0xff) return std::nullopt;
+    const unsigned char marker = bytes[at + 1];
+    const size_t length = (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    if (marker >= 0xc0 && marker <= 0xc2) {
+      return PngSize{(uint32_t{bytes[at + 7]} << 8) | bytes[at + 8],
+                     (uint32_t{bytes[at + 5]} << 8) | bytes[at + 6]};
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+void ExpectJpeg(const std::string& resource, uint32_t width, uint32_t height) {
+  std::optional<PngSize> size = ReadJpeg(resource);
+  ASSERT_TRUE(size.has_value()) << resource << " is missing or not a valid JPEG";
+  EXPECT_EQ(size->width, width) << resource;
+  EXPECT_EQ(size->height, height) << resource;
+  // Found as a JPEG only: a PNG of the same name would be found first.
+  EXPECT_TRUE(ReadAll(AssetFile(resource, ".png")).empty()) << resource;
+}
+
 std::vector<std::string> AllCardCodes() {
   std::vector<std::string> codes;
   for (char suit : {'C', 'D', 'H', 'S'}) {
@@ -74,8 +103,8 @@ TEST(AssetFiles, EveryCardFaceExistsInBothStylesAtCardSize) {
   std::vector<std::string> codes = AllCardCodes();
   ASSERT_EQ(codes.size(), 52u);
   for (const std::string& code : codes) {
-    ExpectPng("Images/Cards/New/" + code, 240, 336);
-    ExpectPng("Images/Cards/Classic/" + code, 240, 336);
+    ExpectPng("Images/Cards/New/" + code, 150, 210);
+    ExpectPng("Images/Cards/Classic/" + code, 150, 210);
   }
 }
 
@@ -104,16 +133,17 @@ TEST(AssetFiles, FacesOfDifferentCardsDiffer) {
 
 TEST(AssetFiles, CardBacksExistAtCardSize) {
   for (const char* colour : {"Blue", "Red", "Black"}) {
-    ExpectPng(std::string("Images/Cards/BackofCards/") + colour + "Back", 240, 336);
+    ExpectPng(std::string("Images/Cards/BackofCards/") + colour + "Back", 150, 210);
   }
 }
 
 TEST(AssetFiles, TheTableFeltAndLaunchScreenExist) {
   // One light cloth, tinted by the table colour and stretched over the screen when drawn.
-  ExpectPng("Images/Table/Felt", 960, 540);
-  ExpectPng("Images/Launch/Logo", 800, 640);
-  ExpectPng("Images/Launch/LogoCircle", 800, 800);
-  ExpectPng("Images/Launch/Background", 1920, 1080);
+  ExpectJpeg("Images/Table/Felt", 960, 540);
+  ExpectPng("Images/Launch/Logo", 600, 480);
+  ExpectPng("Images/Launch/LogoCircle", 720, 720);
+  ExpectJpeg("Images/Launch/Background", 960, 540);
+  ExpectJpeg("Images/Lobby/Background", 1920, 1080);
 }
 
 TEST(AssetFiles, MissingResourceIsNotMistakenForAnImage) {
@@ -125,20 +155,38 @@ TEST(AssetFiles, MissingResourceIsNotMistakenForAnImage) {
 
 namespace {
 
-TEST(AssetFiles, SoundClipsArePlainPcmWav) {
+// The header of a mono IMA ADPCM WAV file as the generator writes it: fmt, fact, then data.
+constexpr size_t kWavData = 60;
+constexpr uint32_t kBlockBytes = 1024, kBlockSamples = (kBlockBytes - 4) * 2 + 1;
+
+uint32_t Le16(const std::vector<unsigned char>& b, size_t at) {
+  return b[at] | (uint32_t{b[at + 1]} << 8);
+}
+uint32_t Le32(const std::vector<unsigned char>& b, size_t at) {
+  return Le16(b, at) | (Le16(b, at + 2) << 16);
+}
+
+TEST(AssetFiles, SoundClipsAreMonoAdpcmWav) {
   for (const char* clip : {"throwingCard", "cardLanded", "popSound", "ButtonClick", "winGame",
                            "applause", "taDaSound", "spadesBroken", "quickSmash"}) {
     std::vector<unsigned char> bytes = ReadAll(AssetFile(std::string("Sounds/") + clip, ".wav"));
-    ASSERT_GT(bytes.size(), 44u) << clip;
-    auto le16 = [&](size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
-    auto le32 = [&](size_t at) { return uint32_t(le16(at)) | (uint32_t(le16(at + 2)) << 16); };
+    ASSERT_GT(bytes.size(), kWavData) << clip;
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << clip;
+    EXPECT_EQ(Le32(bytes, 4), bytes.size() - 8) << clip;
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ") << clip;
-    EXPECT_EQ(le16(20), 1) << clip << ": not PCM";
-    EXPECT_EQ(le16(22), 1) << clip << ": not mono";
-    EXPECT_EQ(le32(24), 44100u) << clip;
-    EXPECT_EQ(le16(34), 16) << clip;
-    EXPECT_EQ(le32(40), bytes.size() - 44) << clip << ": data size does not match the file";
+    EXPECT_EQ(Le32(bytes, 16), 20u) << clip;
+    EXPECT_EQ(Le16(bytes, 20), 0x11u) << clip << ": not IMA ADPCM";
+    EXPECT_EQ(Le16(bytes, 22), 1u) << clip << ": not mono";
+    EXPECT_EQ(Le32(bytes, 24), 44100u) << clip;
+    EXPECT_EQ(Le16(bytes, 32), kBlockBytes) << clip;
+    EXPECT_EQ(Le16(bytes, 34), 4u) << clip;
+    EXPECT_EQ(Le16(bytes, 38), kBlockSamples) << clip;
+    EXPECT_EQ(std::string(bytes.begin() + 40, bytes.begin() + 44), "fact") << clip;
+    EXPECT_EQ(std::string(bytes.begin() + 52, bytes.begin() + 56), "data") << clip;
+    const uint32_t data = Le32(bytes, 56);
+    EXPECT_EQ(data, bytes.size() - kWavData) << clip << ": data size does not match the file";
+    EXPECT_EQ(data % kBlockBytes, 0u) << clip << ": a block is cut short";
+    EXPECT_EQ(Le32(bytes, 48), data / kBlockBytes * kBlockSamples) << clip;
   }
 }
 
@@ -245,8 +293,6 @@ const Picture kScenePictures[] = {
     {"Images/PlayerBoard/RedContainer", 220, 270},
     {"Images/PlayerBoard/PurpleContainer", 220, 270},
     {"Images/PlayerBoard/GoldContainer", 220, 270},
-    // The Lobby.
-    {"Images/Lobby/Background", 1920, 1080},
     {"Images/Lobby/RelaxButton", 640, 240},
     {"Images/Lobby/CompetitiveButton", 640, 240},
     {"Images/Lobby/RelaxIcon", 128, 128},
@@ -322,20 +368,45 @@ TEST(AssetFiles, HouseAdvertsAreFullScreenAndDifferent) {
   std::vector<std::vector<unsigned char>> seen;
   for (int number = 1; number <= 4; ++number) {
     std::string resource = "Images/Ads/House" + std::to_string(number);
-    ExpectPng(resource, 1920, 1080);
-    std::vector<unsigned char> bytes = ReadAll(AssetFile(resource, ".png"));
+    ExpectJpeg(resource, 1920, 1080);
+    std::vector<unsigned char> bytes = ReadAll(AssetFile(resource, ".jpg"));
     for (const auto& other : seen)
       EXPECT_NE(bytes, other) << resource;
     seen.push_back(std::move(bytes));
   }
 }
 
-// The samples of a 16-bit mono WAV file with the canonical 44-byte header; empty when missing.
+// The samples of a clip, decoded from its IMA ADPCM blocks the standard way; empty when
+// missing.
 std::vector<int16_t> ReadSamples(const std::string& clip) {
+  static constexpr int kSteps[89] = {
+      7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+      25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+      88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+      307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+      1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+      3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
+      12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+  static constexpr int kMoves[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
   std::vector<unsigned char> bytes = ReadAll(AssetFile("Sounds/" + clip, ".wav"));
   std::vector<int16_t> samples;
-  for (size_t at = 44; at + 1 < bytes.size(); at += 2)
-    samples.push_back(static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+  for (size_t block = kWavData; block + kBlockBytes <= bytes.size(); block += kBlockBytes) {
+    int predicted = static_cast<int16_t>(Le16(bytes, block));
+    int index = std::clamp(static_cast<int>(bytes[block + 2]), 0, 88);
+    samples.push_back(static_cast<int16_t>(predicted));
+    for (size_t at = block + 4; at < block + kBlockBytes; ++at) {
+      for (int code : {bytes[at] & 0xf, bytes[at] >> 4}) {
+        int step = kSteps[index];
+        int delta = step >> 3;
+        if (code & 4) delta += step;
+        if (code & 2) delta += step >> 1;
+        if (code & 1) delta += step >> 2;
+        predicted = std::clamp(predicted + ((code & 8) ? -delta : delta), -32768, 32767);
+        index = std::clamp(index + kMoves[code], 0, 88);
+        samples.push_back(static_cast<int16_t>(predicted));
+      }
+    }
+  }
   return samples;
 }
 

@@ -105,6 +105,28 @@ TEST_F(EngineTest, AdvanceRunsWholeFramesWithoutDrift) {
   EXPECT_NEAR(engine.Now(), 20.0, 1e-9);
 }
 
+TEST(EnginePictures, AnnouncedPicturesAreTakenOnceAndForgottenWhenTheSceneChanges) {
+  Engine e;
+  e.RegisterScene("Table", [](Scene& s) {
+    s.GetEngine().PreparePictures({"Images/A", "Images/B"});
+  });
+  e.RegisterScene("Lobby", [](Scene&) {});
+  EXPECT_EQ(e.SceneLoads(), 0u);
+  e.LoadScene("Table");
+  EXPECT_EQ(e.SceneLoads(), 1u);
+  EXPECT_EQ(e.TakePicturesToPrepare(), (std::vector<std::string>{"Images/A", "Images/B"}));
+  EXPECT_TRUE(e.TakePicturesToPrepare().empty());
+  // Announced for a scene that is left before a window took them: not carried to the next.
+  e.PreparePictures({"Images/C"});
+  e.LoadScene("Lobby");
+  EXPECT_EQ(e.SceneLoads(), 2u);
+  EXPECT_TRUE(e.TakePicturesToPrepare().empty());
+  // Loading the same scene again is still a new scene.
+  e.LoadScene("Table");
+  EXPECT_EQ(e.SceneLoads(), 3u);
+  EXPECT_EQ(e.TakePicturesToPrepare().size(), 2u);
+}
+
 // A little scene of waits, tweens and conditions; both ways of advancing must see it the same.
 std::vector<std::string> RunScript(bool skipping) {
   Engine e;
@@ -223,10 +245,12 @@ TEST(ResourcesTest, MissingFilesAreLoggedOnceAndFontsComeFromDejaVu) {
   auto dir = std::filesystem::temp_directory_path() / "spades_resources_test";
   std::filesystem::create_directories(dir / "Images" / "Cards");
   std::ofstream(dir / "Images" / "Cards" / "S13.png") << "png";
+  std::ofstream(dir / "Images" / "Cards" / "S11.jpg") << "jpg";
   Log log;
   log.SetSink({});
   Resources res(dir, &log);
   EXPECT_EQ(res.ImageFile("Images/Cards/S13"), dir / "Images" / "Cards" / "S13.png");
+  EXPECT_EQ(res.ImageFile("Images/Cards/S11"), dir / "Images" / "Cards" / "S11.jpg");
   EXPECT_TRUE(res.ImageFile("Images/Cards/S12").empty());
   EXPECT_TRUE(res.ImageFile("Images/Cards/S12").empty());
   EXPECT_EQ(log.Lines().size(), 1u);

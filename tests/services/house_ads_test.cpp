@@ -22,8 +22,10 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// The first bytes of every PNG file; the network reads no further to call a picture readable.
+// The first bytes of every PNG and JPEG file; the network reads no further to call a picture
+// readable.
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "rest";
+const std::string kJpeg = std::string("\xff\xd8\xff\xe0", 4) + "rest";
 
 TEST(HouseAdverts, OnlyReadablePicturesNamedHouseNumberCountInNumberOrder) {
   TempFolder assets;
@@ -33,9 +35,13 @@ TEST(HouseAdverts, OnlyReadablePicturesNamedHouseNumberCountInNumberOrder) {
   WriteFile(assets / "Images/Ads/House3.png", "not a picture");
   WriteFile(assets / "Images/Ads/Close.png", kPng);
   WriteFile(assets / "Images/Ads/Housex.png", kPng);
-  EXPECT_EQ(
-      services::ReadableHouseAdverts(assets.Path(), "Images/Ads"),
-      (std::vector<std::string>{"Images/Ads/House1", "Images/Ads/House2", "Images/Ads/House10"}));
+  WriteFile(assets / "Images/Ads/House4.jpg", kJpeg);
+  WriteFile(assets / "Images/Ads/House2.jpg", kJpeg);
+  WriteFile(assets / "Images/Ads/House5.jpg", kPng.substr(1));
+  WriteFile(assets / "Images/Ads/House6.gif", kJpeg);
+  EXPECT_EQ(services::ReadableHouseAdverts(assets.Path(), "Images/Ads"),
+            (std::vector<std::string>{"Images/Ads/House1", "Images/Ads/House2", "Images/Ads/House4",
+                                      "Images/Ads/House10"}));
   EXPECT_TRUE(services::ReadableHouseAdverts(assets.Path(), "Images/None").empty());
 }
 
