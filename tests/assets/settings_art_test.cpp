@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "presentation/in_game_menu_scene.h"
 #include "presentation/lobby_scene.h"
 #include "presentation/settings_rules.h"
@@ -16,8 +17,9 @@ namespace {
 
 using namespace presentation;
 
+// Whether the build drew a picture, found the way the game finds it (a PNG or a JPEG).
 bool Drawn(const std::string& path) {
-  return std::filesystem::exists(std::string(SPADES_ASSET_DIR) + "/" + path + ".png");
+  return !plat::Resources(SPADES_ASSET_DIR, nullptr).ImageFile(path).empty();
 }
 
 void Collect(plat::Element* root, std::set<std::string>& out) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "progress/badge_rules.h"
 #include "progress/goal_rules.h"
 #include "progress/goals_scene.h"
@@ -37,8 +38,7 @@ TEST(GoalsPictures, EveryNamedPictureExists) {
       names.insert(progress::BadgeImage(letter, number));
   EXPECT_GT(names.size(), 40u);
   for (const auto& name : names)
-    EXPECT_TRUE(std::filesystem::exists(std::string(SPADES_ASSET_DIR) + "/" + name + ".png"))
-        << name;
+    EXPECT_FALSE(plat::Resources(SPADES_ASSET_DIR, nullptr).ImageFile(name).empty()) << name;
 }
 
 }  // namespace
