@@ -1,9 +1,9 @@
 #include "presentation/avatar_popup.h"
 
 #include "model/player_prefs.h"
+#include "model/player_profile.h"
 #include "presentation/popup_motion.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_profile_manager.h"
 
 namespace presentation {
 
@@ -34,7 +34,7 @@ void Avatars::PickAvatar(std::vector<Avatars>& all) {
     if (other.tile && other.tile->ActiveInHierarchy()) other.SetSelected(false);
   SetSelected(true);
   PlayerPrefs(engine_->Store()).SetPlayerAvatar(avatarNo);
-  PlayerProfileManager::Fields(*engine_).playerAvatar = avatarNo;
+  model::Profile(*engine_).playerAvatar = avatarNo;
   engine_->MarkDirty();
 }
 

@@ -2,9 +2,9 @@
 
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
+#include "model/player_profile.h"
 #include "platform/instance.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_profile_manager.h"
 
 namespace presentation {
 
@@ -34,7 +34,7 @@ void InGamePlayerInfo::Awake() {
 }
 
 void InGamePlayerInfo::SetPlayerInformation() {
-  auto& profile = PlayerProfileManager::Fields(GetEngine());
+  auto& profile = model::Profile(GetEngine());
   if (profile.playerAvatar.empty()) profile.playerAvatar.push_back('1');
   SetPlayerAvatar();
   PickingBotsAvatarRandom();

@@ -1,10 +1,10 @@
 #include "presentation/settings_popup.h"
 
 #include "model/player_prefs.h"
+#include "model/player_profile.h"
 #include "presentation/name_rules.h"
 #include "presentation/popup_motion.h"
 #include "presentation/settings_rules.h"
-#include "profile/player_profile_manager.h"
 
 namespace presentation {
 
@@ -275,7 +275,7 @@ void SettingsPopup::ChangeDisplayName() {
   std::string typed = name_->Typed();
   if (!NameIsKept(typed, prefs.GetPlayerName())) return;
   prefs.SetPlayerName(typed);
-  PlayerProfileManager::Fields(engine_).playerName = typed;
+  model::Profile(engine_).playerName = typed;
   name_->SetHint(typed);
   name_->Clear();
 }
@@ -338,7 +338,7 @@ void SettingsPopup::DeleteDataYes() {
     DeleteDataNo();
     return;
   }
-  PlayerProfileManager::Fields(engine_) = {};
+  model::Profile(engine_) = {};
   engine_.LoadScene("Game");
 }
 

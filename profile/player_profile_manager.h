@@ -2,19 +2,14 @@
 
 #include <string>
 
+#include "model/player_profile.h"
 #include "platform/engine.h"
 
 // Keeps the player's display name and avatar for the parts of the table that show them.
 class PlayerProfileManager : public plat::Behaviour {
  public:
-  // The class-wide fields: they live as long as the program, held by the engine, and are
-  // refreshed from the store each time the table scene starts.
-  struct Wide {
-    // The display name, copied from "Player Name".
-    std::string playerName;
-    // The avatar number as text, copied from "Player Avatar"; the avatar picker also sets it.
-    std::string playerAvatar;
-  };
+  // The class-wide fields: the player's name and avatar, held by the engine.
+  using Wide = model::PlayerProfile;
 
   // A manager of the given scene.
   explicit PlayerProfileManager(plat::Scene& scene);
@@ -29,5 +24,5 @@ class PlayerProfileManager : public plat::Behaviour {
   // The class-wide fields of the engine this manager runs in.
   Wide& Fields() const { return Fields(GetEngine()); }
   // The class-wide fields of an engine, reachable without a scene.
-  static Wide& Fields(plat::Engine& engine) { return engine.Global<Wide>(); }
+  static Wide& Fields(plat::Engine& engine) { return model::Profile(engine); }
 };
