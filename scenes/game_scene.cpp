@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
@@ -13,6 +14,7 @@
 #include "profile/player_prefs_manager.h"
 #include "profile/player_profile_manager.h"
 #include "progress/goals_manager.h"
+#include "progress/goals_scene.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "services/ads_manager.h"
@@ -227,7 +229,20 @@ void BuildGameScene(plat::Scene& scene) {
   PlaceTableEdges(edges, screen);
   scene.OnResize([&scene, edges](plat::Vec2 size) { RelayoutTable(scene, edges, size); });
   // The seats' plates, the settings and menu buttons and their popups, above the table.
-  presentation::AddTableSettings(scene);
+  presentation::TableSettings& settings = presentation::AddTableSettings(scene);
+  // The plates and the two buttons belong to the table: the dimmers of the round end's, the
+  // statistics', the level's, the new game's and the goals' popups cover them.
+  std::vector<plat::Element*> onTable{settings.settingsButton, settings.menuButton};
+  if (auto* info = scene.FindManager<presentation::InGamePlayerInfo>())
+    onTable.insert(onTable.end(), info->view.playerTeam.begin(), info->view.playerTeam.end());
+  int under = canvas->ChildCount();
+  for (const char* name :
+       {results_names::kEndTurnBlack, results_names::kStatsBlack, results_names::kLevelBlack,
+        results_names::kNewGameBlack, progress::goals_names::kGoalsBlack})
+    if (plat::Element* dimmer = canvas->Find(name); dimmer && dimmer->Parent() == canvas)
+      under = std::min(under, dimmer->SiblingIndex());
+  for (plat::Element* e : onTable)
+    if (e && e->Parent() == canvas && e->SiblingIndex() > under) e->SetSiblingIndex(under++);
   // The first-start popup covers everything the table shows, the results side's buttons too.
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})
