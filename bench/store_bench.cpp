@@ -50,76 +50,60 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) {
   state.counters["max_ms"] = ms.back();
 }
 
+// Times each call of `step` on a fresh store file and reports the percentiles of one set.
+template <class Step>
+void TimeEachStep(benchmark::State& state, const char* name, Step step) {
+  TempStore temp(name);
+  if (temp.Store().Degraded()) {
+    state.SkipWithError(temp.Store().Problem().c_str());
+    return;
+  }
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    step(temp.Store());
+    auto end = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  ReportPercentiles(state, ms);
+}
+
 // Keys of the real game, so the table holds the rows it will hold in play.
 const char* const kCounterKeys[] = {"Game Count",    "Win Count", "Win Bid",       "Bid Count",
                                     "Bid Win Count", "Nil Count", "Player Score",  "Win Streak",
                                     "Daily Win",     "Daily Nil", "Daily Complete"};
 
 void BM_StoreSetInt(benchmark::State& state) {
-  TempStore temp("set-int");
-  if (temp.Store().Degraded()) {
-    state.SkipWithError(temp.Store().Problem().c_str());
-    return;
-  }
-  std::vector<double> ms;
-  ms.reserve(static_cast<std::size_t>(state.max_iterations));
   std::int32_t value = 0;
   std::size_t key = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    temp.Store().SetInt(kCounterKeys[key], ++value);
-    auto end = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  TimeEachStep(state, "set-int", [&](plat::SettingsStore& store) {
+    store.SetInt(kCounterKeys[key], ++value);
     key = (key + 1) % std::size(kCounterKeys);
-  }
-  ReportPercentiles(state, ms);
+  });
 }
 BENCHMARK(BM_StoreSetInt)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreSetString(benchmark::State& state) {
-  TempStore temp("set-string");
-  if (temp.Store().Degraded()) {
-    state.SkipWithError(temp.Store().Problem().c_str());
-    return;
-  }
-  std::vector<double> ms;
-  ms.reserve(static_cast<std::size_t>(state.max_iterations));
   const std::string results[] = {"W", "W,L", "W,L,L", "W,L,L,W", "W,L,L,W,W"};
   std::size_t n = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    temp.Store().SetString("Last Matches", results[n++ % std::size(results)]);
-    auto end = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  ReportPercentiles(state, ms);
+  TimeEachStep(state, "set-string", [&](plat::SettingsStore& store) {
+    store.SetString("Last Matches", results[n++ % std::size(results)]);
+  });
 }
 BENCHMARK(BM_StoreSetString)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // The statistics of a won game's last round end, as one transaction: a dozen sets, one commit.
 void BM_StoreRoundEndTransaction(benchmark::State& state) {
-  TempStore temp("round-end");
-  if (temp.Store().Degraded()) {
-    state.SkipWithError(temp.Store().Problem().c_str());
-    return;
-  }
-  std::vector<double> ms;
-  ms.reserve(static_cast<std::size_t>(state.max_iterations));
   std::int32_t value = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    {
-      plat::StoreTransaction event(temp.Store());
-      ++value;
-      for (const char* key : kCounterKeys)
-        temp.Store().SetInt(key, value);
-      temp.Store().SetString("Last Matches", value % 2 ? "W,L" : "W,L,W");
-      temp.Store().SetString("Last Game", "finished");
-    }
-    auto end = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  ReportPercentiles(state, ms);
+  TimeEachStep(state, "round-end", [&](plat::SettingsStore& store) {
+    plat::StoreTransaction event(store);
+    ++value;
+    for (const char* key : kCounterKeys)
+      store.SetInt(key, value);
+    store.SetString("Last Matches", value % 2 ? "W,L" : "W,L,W");
+    store.SetString("Last Game", "finished");
+  });
 }
 BENCHMARK(BM_StoreRoundEndTransaction)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
