@@ -23,7 +23,7 @@ struct SettingsTable {
     prefs.SetAppSession();
     prefs.SetGameCount(1);
     engine.RegisterScene("Game", [this](plat::Scene& scene) {
-      BuildGameScene(scene);
+      scenes::BuildGameScene(scene);
       settings = &presentation::AddTableSettings(scene);
     });
     engine.LoadScene("Game");

@@ -10,6 +10,8 @@
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 
+namespace scenes {
+
 namespace {
 
 using plat::Element;
@@ -186,3 +188,5 @@ void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
   // The canvas is 1080 high and as wide as the screen, never narrower than 4:3.
   LayoutBiddingElements(canvas, std::max(screen.x, 1440.0f));
 }
+
+}  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 
+namespace scenes {
+
 // Names of the elements that the bidding side of the table adds under the canvas, so that the
 // table scene, the headless runner and the tests can find them with Element::Find.
 namespace bidding_names {
@@ -38,3 +40,5 @@ void BuildBiddingElements(plat::Scene& scene, plat::Element* canvas);
 // canvas of the given width; the canvas is always 1080 units high. BuildBiddingElements calls it
 // with the engine's screen size; call it again when the screen changes.
 void LayoutBiddingElements(plat::Element* canvas, float canvasWidth);
+
+}  // namespace scenes

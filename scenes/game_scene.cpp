@@ -35,9 +35,10 @@
 #include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
+namespace scenes {
+
 using namespace table;
 
-namespace table {
 namespace {
 
 using presentation::MakeElement;
@@ -127,7 +128,6 @@ void RelayoutTable(plat::Scene& scene, const TableEdges& edges, plat::Vec2 scree
 }
 
 }  // namespace
-}  // namespace table
 
 void BuildGameScene(plat::Scene& scene) {
   plat::Element* canvas = scene.Root();
@@ -248,3 +248,5 @@ void BuildGameScene(plat::Scene& scene) {
                            presentation::alignment_names::kAlignmentPopup})
     if (plat::Element* e = canvas->Find(name)) e->SetAsLastSibling();
 }
+
+}  // namespace scenes

@@ -11,6 +11,8 @@
 #include "scenes/results_scene.h"
 #include "scoring/turn_end_manager.h"
 
+namespace scenes {
+
 namespace {
 
 template <class T>
@@ -45,3 +47,5 @@ void BuildGoalsSide(plat::Scene& scene, plat::Element* canvas) {
   // The round end runs the daily check before it counts the round into today's statistics.
   ManagerOf<scoring::TurnEndManager>(scene).goals = &goals;
 }
+
+}  // namespace scenes

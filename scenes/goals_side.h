@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 
+namespace scenes {
+
 // The goals side of the table: the goals button among the table's top buttons, the goals popup
 // with its daily goals and badges, and the managers behind them.
 
@@ -13,3 +15,5 @@ void BuildGoalsButton(plat::Scene& scene, plat::Element* canvas);
 // a claim can raise the level), and binds the goals and badge managers to their elements and
 // to the statistics, level and sound managers. Called after the results side.
 void BuildGoalsSide(plat::Scene& scene, plat::Element* canvas);
+
+}  // namespace scenes

@@ -5,7 +5,10 @@
 #include "table/game_logic.h"
 #include "table/table_events.h"
 
-namespace table {
+namespace scenes {
+
+using table::Events;
+using table::GameLogic;
 
 void HeadlessTable::Open() {
   auto& ev = Events(engine_);
@@ -53,4 +56,4 @@ HeadlessTable::Result HeadlessTable::PlayUntil(const std::function<bool()>& done
   return Result::RoundOver;
 }
 
-}  // namespace table
+}  // namespace scenes

@@ -16,6 +16,8 @@
 #include "scoring/turn_end_manager.h"
 #include "table/deck_manager.h"
 
+namespace scenes {
+
 namespace {
 
 using plat::Element;
@@ -384,3 +386,5 @@ void BuildResultsElements(plat::Scene& scene, Element* canvas) {
   // The level-up popup comes last so that it shows above the end-of-round popup that raises it.
   BuildLevelPopup(scene, canvas);
 }
+
+}  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 
+namespace scenes {
+
 // Names of the elements that the results side of the table adds under the canvas, so that the
 // table scene, the headless runner and the tests can find them with Element::Find.
 namespace results_names {
@@ -36,3 +38,5 @@ inline constexpr const char* kNewCloseButton = "NewGamePopup/CloseButton";
 // LevelManager to the scene when it has none yet. The team scoreboard itself comes from the
 // bidding side, so this is called after it.
 void BuildResultsElements(plat::Scene& scene, plat::Element* canvas);
+
+}  // namespace scenes

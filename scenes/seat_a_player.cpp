@@ -15,7 +15,14 @@
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
-namespace table {
+namespace scenes {
+
+using table::BotManager;
+using table::Card;
+using table::Hands;
+using table::Turn;
+namespace peers = table::peers;
+
 namespace {
 
 bool Pressable(plat::Element* e) {
@@ -88,4 +95,4 @@ bool StepTable(plat::Engine& engine, bool skip) {
   return true;
 }
 
-}  // namespace table
+}  // namespace scenes

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 
-namespace table {
+namespace scenes {
 
 // Plays seat A without a person: it answers the first-start hand-layout choice, bids the hint
 // (or the highest bid the popup allows when the hint is disabled) through the popup's own
@@ -32,4 +32,4 @@ class SeatAPlayer {
 // happen first. Returns false when nothing will ever happen without input.
 bool StepTable(plat::Engine& engine, bool skip);
 
-}  // namespace table
+}  // namespace scenes

@@ -85,7 +85,7 @@ struct FullTable {
     prefs.SetGameCount(2);
     prefs.SetPlayerAvatar("8");
     engine.RegisterScene("Game", [this](plat::Scene& scene) {
-      BuildGameScene(scene);
+      scenes::BuildGameScene(scene);
       owner = &presentation::AddTableSettings(scene);
     });
     engine.LoadScene("Game");

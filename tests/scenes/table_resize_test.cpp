@@ -33,7 +33,7 @@ struct ResizedRound {
       tricks.push_back(t + ">" + std::to_string(winner));
     };
     ev.onRoundEnd = [this] { over = true; };
-    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
     while (!over && engine.Now() < 400) {
       engine.Frame();
@@ -43,7 +43,7 @@ struct ResizedRound {
   plat::Element* Find(const char* name) { return engine.CurrentScene()->Root()->Find(name); }
 
   plat::Engine engine{plat::EngineConfig{.seed = 5, .screenSize = {1920, 1080}}};
-  table::SeatAPlayer player{engine};
+  scenes::SeatAPlayer player{engine};
   std::vector<std::string> plays;
   std::vector<std::string> tricks;
   double resizedAt = -1;

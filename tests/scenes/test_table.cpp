@@ -36,14 +36,14 @@ void BuildBiddingSide(plat::Scene& scene) {
   auto& turns = scene.AddManager<table::TurnManager>();
   turns.turnIndicators = {MakeIndicator(canvas, "TurnA"), MakeIndicator(canvas, "TurnB"),
                           MakeIndicator(canvas, "TurnC"), MakeIndicator(canvas, "TurnD")};
-  BuildBiddingElements(scene, canvas);
+  scenes::BuildBiddingElements(scene, canvas);
 }
 
 void BuildResultsSide(plat::Scene& scene, bool goals) {
   scene.AddManager<presentation::GeneralGameSettings>();
-  if (goals) BuildGoalsButton(scene, scene.Root());
-  BuildResultsElements(scene, scene.Root());
-  if (goals) BuildGoalsSide(scene, scene.Root());
+  if (goals) scenes::BuildGoalsButton(scene, scene.Root());
+  scenes::BuildResultsElements(scene, scene.Root());
+  if (goals) scenes::BuildGoalsSide(scene, scene.Root());
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ TestTable::TestTable(TableSetup setup) : engine(Config(setup)), setup_(setup) {
   if (setup_.gamesPlayed > 0) Prefs().SetGameCount(setup_.gamesPlayed);
   switch (setup_.parts) {
     case TableParts::Whole:
-      engine.RegisterScene("Game", BuildGameScene);
+      engine.RegisterScene("Game", scenes::BuildGameScene);
       break;
     case TableParts::Bidding:
       engine.RegisterScene("Game", BuildBiddingSide);
@@ -147,8 +147,8 @@ bool TestTable::Touchable(const plat::Element* e) {
 }
 
 plat::Element* TestTable::BidButton(int bid) const {
-  return Find(std::string(bidding_names::kBiddingPopup) + "/" + bidding_names::kBidButtonPrefix +
-              std::to_string(bid));
+  return Find(std::string(scenes::bidding_names::kBiddingPopup) + "/" +
+              scenes::bidding_names::kBidButtonPrefix + std::to_string(bid));
 }
 
 void TestTable::StartBidding(int firstSeat) {
@@ -179,7 +179,7 @@ void TestTable::EndRound() {
 }
 
 bool TestTable::PressFinal() {
-  return Find(results_names::kFinalButton)->Click();
+  return Find(scenes::results_names::kFinalButton)->Click();
 }
 
 std::vector<std::string> Hand(const std::string& codes) {
