@@ -15,6 +15,7 @@
 #include "platform/sdl/renderer.h"
 #include "presentation/table_settings.h"
 #include "scenes/game_scene.h"
+#include "scenes/table_binding.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -41,7 +42,8 @@ struct DrawnTable {
     prefs.SetGameCount(1);
     engine->RegisterScene("Game", [this](plat::Scene& scene) {
       scenes::BuildGameScene(scene);
-      settings = &presentation::AddTableSettings(scene);
+      settings = &presentation::AddTableSettings(
+          scene, scenes::TableSettingsPlacesFor(scene.GetEngine().ScreenSize()));
     });
     engine->LoadScene("Game");
     engine->Advance(4);

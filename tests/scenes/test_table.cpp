@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scenes/goals_side.h"
+#include "scenes/table_binding.h"
 
 #include "table/game_sequences.h"
 #include "table/table_events.h"
@@ -36,13 +37,15 @@ void BuildBiddingSide(plat::Scene& scene) {
   auto& turns = scene.AddManager<table::TurnManager>();
   turns.turnIndicators = {MakeIndicator(canvas, "TurnA"), MakeIndicator(canvas, "TurnB"),
                           MakeIndicator(canvas, "TurnC"), MakeIndicator(canvas, "TurnD")};
-  scenes::BuildBiddingElements(scene, canvas);
+  scenes::TableBinding table;
+  scenes::BuildBiddingElements(scene, canvas, table);
 }
 
 void BuildResultsSide(plat::Scene& scene, bool goals) {
   scene.AddManager<presentation::GeneralGameSettings>();
-  if (goals) scenes::BuildGoalsButton(scene, scene.Root());
-  scenes::BuildResultsElements(scene, scene.Root());
+  scenes::TableBinding table;
+  if (goals) scenes::BuildGoalsButton(scene, scene.Root(), table);
+  scenes::BuildResultsElements(scene, scene.Root(), table);
   if (goals) scenes::BuildGoalsSide(scene, scene.Root());
 }
 
