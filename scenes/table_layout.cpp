@@ -40,12 +40,12 @@ constexpr Place SoloBoxAt(int seat) {
           kScoreboardAt.offset + plat::Vec2{seat % 2 ? 76.0f : -76.0f, seat < 2 ? 33.0f : -33.0f}};
 }
 
-// The bid indicators: seat A's in the bottom right corner, C's right of its hand, B's and D's
-// below their hands.
+// The bid indicators: seat A's in the bottom right corner, C's right of its hand (with its
+// made-bid mark clear of the play button), B's and D's below their hands.
 constexpr Place kBidIndicatorAt[4] = {
     {Centre, Middle, {630, -505}},
     {Right, Middle, {-190, -300}},
-    {Centre, Middle, {560, 450}},
+    {Centre, Middle, {530, 450}},
     {Left, Middle, {190, -300}},
 };
 
@@ -74,7 +74,7 @@ constexpr LayoutEntry kTable[] = {
     // Won tricks fly to the trick boxes, next to each seat.
     {P::BoxA, {Centre, Bottom, {-640, 110}}, kBox},
     {P::BoxB, {Right, Middle, {-70, -300}}, kBox},
-    {P::BoxC, {Centre, Top, {520, -90}}, kBox},
+    {P::BoxC, {Centre, Top, {490, -90}}, kBox},
     {P::BoxD, {Left, Middle, {70, -300}}, kBox},
     // Cards are made from a hidden template at the deck spot and parked under the card holder.
     {P::CardHolder, {}, kSpot},
@@ -97,7 +97,7 @@ constexpr LayoutEntry kTable[] = {
     {P::BidSuccessD, OnIndicator(kBidIndicatorAt[3]), kBidSuccess},
     {P::NilMarkA, {Centre, Middle, {-630, -505}}, kNilMark},
     {P::NilMarkB, {Right, Middle, {-190, -365}}, kNilMark},
-    {P::NilMarkC, {Centre, Middle, {560, 385}}, kNilMark},
+    {P::NilMarkC, {Centre, Middle, {530, 385}}, kNilMark},
     {P::NilMarkD, {Left, Middle, {190, -365}}, kNilMark},
     // The bidding popup's lower edge stays above the corner indices of the fan's highest cards,
     // so the player sees every card's rank while bidding.
