@@ -25,6 +25,12 @@ constexpr plat::Vec2 kRoundButton{96, 96};
 constexpr plat::Vec2 kPlate{110, 135};
 constexpr plat::Vec2 kBlack{4000, 2000};
 
+// A screen narrower than 16:9 leaves too little room in its corners for everything the wide
+// layout puts there: below this canvas width, the entries with a narrow place take it. The top
+// buttons then stand in one column at the right edge, seat B's plate moves down its hand to
+// make room for them, and the side seats' nil marks go above their bid indicators.
+constexpr float kNarrow = 1920;
+
 // The success mark is a badge on its bid indicator's upper right corner, so the crowded corners
 // of a 4:3 screen still have room for seat A's and seat B's indicators one above the other.
 constexpr plat::Vec2 kSuccessOnIndicator{62, 24};
@@ -48,6 +54,8 @@ constexpr Place kBidIndicatorAt[4] = {
     {Centre, Middle, {530, 450}},
     {Left, Middle, {190, -300}},
 };
+
+constexpr Place kBidIndicatorDNarrow{Left, Middle, {180, -300}};
 
 // clang-format off
 constexpr LayoutEntry kTable[] = {
@@ -73,9 +81,11 @@ constexpr LayoutEntry kTable[] = {
     {P::LocationD, {Centre, Middle, {-170, 40}}, kSpot},
     // Won tricks fly to the trick boxes, next to each seat.
     {P::BoxA, {Centre, Bottom, {-640, 110}}, kBox},
-    {P::BoxB, {Right, Middle, {-70, -300}}, kBox},
+    {P::BoxB, {Right, Middle, {-70, -300}}, kBox, Sizing::Fixed, 0, kNarrow,
+     {Right, Middle, {-70, -290}}},
     {P::BoxC, {Centre, Top, {490, -90}}, kBox},
-    {P::BoxD, {Left, Middle, {70, -300}}, kBox},
+    {P::BoxD, {Left, Middle, {70, -300}}, kBox, Sizing::Fixed, 0, kNarrow,
+     {Left, Middle, {70, -290}}},
     // Cards are made from a hidden template at the deck spot and parked under the card holder.
     {P::CardHolder, {}, kSpot},
     {P::DeckSpot, {Centre, Middle, {0, 40}}, kSpot},
@@ -90,15 +100,21 @@ constexpr LayoutEntry kTable[] = {
     {P::BidIndicatorA, kBidIndicatorAt[0], kBidIndicator},
     {P::BidIndicatorB, kBidIndicatorAt[1], kBidIndicator},
     {P::BidIndicatorC, kBidIndicatorAt[2], kBidIndicator},
-    {P::BidIndicatorD, kBidIndicatorAt[3], kBidIndicator},
+    // On a narrow screen seat D's indicator keeps clear of the corner index of seat A's
+    // leftmost card.
+    {P::BidIndicatorD, kBidIndicatorAt[3], kBidIndicator, Sizing::Fixed, 0, kNarrow,
+     kBidIndicatorDNarrow},
     {P::BidSuccessA, OnIndicator(kBidIndicatorAt[0]), kBidSuccess},
     {P::BidSuccessB, OnIndicator(kBidIndicatorAt[1]), kBidSuccess},
     {P::BidSuccessC, OnIndicator(kBidIndicatorAt[2]), kBidSuccess},
-    {P::BidSuccessD, OnIndicator(kBidIndicatorAt[3]), kBidSuccess},
+    {P::BidSuccessD, OnIndicator(kBidIndicatorAt[3]), kBidSuccess, Sizing::Fixed, 0, kNarrow,
+     OnIndicator(kBidIndicatorDNarrow)},
     {P::NilMarkA, {Centre, Middle, {-630, -505}}, kNilMark},
-    {P::NilMarkB, {Right, Middle, {-190, -365}}, kNilMark},
+    {P::NilMarkB, {Right, Middle, {-190, -365}}, kNilMark, Sizing::Fixed, 0, kNarrow,
+     {Right, Middle, {-190, -220}}},
     {P::NilMarkC, {Centre, Middle, {530, 385}}, kNilMark},
-    {P::NilMarkD, {Left, Middle, {190, -365}}, kNilMark},
+    {P::NilMarkD, {Left, Middle, {190, -365}}, kNilMark, Sizing::Fixed, 0, kNarrow,
+     {Left, Middle, {190, -220}}},
     // The bidding popup's lower edge stays above the corner indices of the fan's highest cards,
     // so the player sees every card's rank while bidding.
     {P::BiddingPopup, {Centre, Middle, {0, 45}}, {1000, 470}},
@@ -110,20 +126,23 @@ constexpr LayoutEntry kTable[] = {
     {P::SmileBubbleB, {Left, Middle, {330, 270}}, kSmileBubble},
     {P::SmileBubbleC, {Centre, Middle, {200, 320}}, kSmileBubble},
     {P::SmileBubbleD, {Right, Middle, {-330, 270}}, kSmileBubble},
-    // The emoji button sits in seat A's right corner; where the corner leaves no room beside
-    // seat A's bid indicator (narrower than about 5:3), it goes above it.
-    {P::EmojiButton, {Right, Middle, {-80, -470}}, {110, 110}, Sizing::Fixed, 0, 1670,
-     {Right, Middle, {-80, -420}}},
+    // The emoji button sits in seat A's right corner; on a narrow screen, where the corner
+    // leaves no room beside seat A's bid indicator, it goes above it.
+    {P::EmojiButton, {Right, Middle, {-80, -470}}, {110, 110}, Sizing::Fixed, 0, kNarrow,
+     {Right, Middle, {-75, -400}}},
     {P::EmojiPicker, {Right, Middle, {-500, -330}}, {900, 200}},
     // The top buttons: the goals button left of the column of buttons at the right edge, the
-    // play button left of it; the statistics button right of the scoreboard.
-    {P::GoalsButton, {Right, Top, {-168, -58}}, kRoundButton},
+    // play button left of it (on a narrow screen both below the column); the statistics button
+    // right of the scoreboard.
+    {P::GoalsButton, {Right, Top, {-168, -58}}, kRoundButton, Sizing::Fixed, 0, kNarrow,
+     {Right, Top, {-60, -266}}},
     {P::SoloBoxA, SoloBoxAt(0), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
     {P::SoloBoxB, SoloBoxAt(1), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
     {P::SoloBoxC, SoloBoxAt(2), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
     {P::SoloBoxD, SoloBoxAt(3), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
     {P::StatsButton, {Left, Middle, {388, 465}}, kRoundButton},
-    {P::PlayButton, {Right, Top, {-278, -58}}, kRoundButton},
+    {P::PlayButton, {Right, Top, {-278, -58}}, kRoundButton, Sizing::Fixed, 0, kNarrow,
+     {Right, Top, {-60, -370}}},
     // The popups of the results side and their dimmers, in the middle of the screen.
     {P::PopupBlack, {}, kBlack},
     {P::EndTurnPopup, {}, {720, 500}},
@@ -132,9 +151,10 @@ constexpr LayoutEntry kTable[] = {
     {P::LevelPopup, {}, {560, 480}},
     // The seats' plates beside their hands; seat A's right of its fan, but clear of the emoji
     // button in the bottom right corner.
-    {P::PlateA, {Centre, Middle, {625, -395}}, kPlate, Sizing::Fixed, 0, 1690,
-     {Right, Middle, {-220, -395}}},
-    {P::PlateB, {Right, Middle, {-80, 240}}, kPlate},
+    {P::PlateA, {Centre, Middle, {625, -395}}, kPlate, Sizing::Fixed, 0, kNarrow,
+     {Right, Middle, {-220, -400}}},
+    {P::PlateB, {Right, Middle, {-80, 240}}, kPlate, Sizing::Fixed, 0, kNarrow,
+     {Right, Middle, {-80, 40}}},
     {P::PlateC, {Centre, Middle, {380, 440}}, kPlate},
     {P::PlateD, {Left, Middle, {80, 262}}, kPlate},
     // The settings and menu buttons stacked at the top right.

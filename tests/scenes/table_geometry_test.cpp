@@ -83,8 +83,8 @@ bool MayOverlap(const std::string& a, const std::string& b) {
   return SeatOf(a) && SeatOf(a) == SeatOf(b) && (small(a) || small(b));
 }
 
-// The canvas widths of a 16:9 and a 21:9 screen.
-constexpr float kWidths[] = {1920, 2520};
+// The canvas widths of a 4:3, a 16:10, a 16:9 and a 21:9 screen.
+constexpr float kWidths[] = {1440, 1728, 1920, 2520};
 
 TEST(TableGeometry, TheTablesPiecesKeepClearOfEachOtherOnEveryScreen) {
   for (float width : kWidths) {

@@ -100,10 +100,12 @@ TEST(TableResize, BackFrom4To3TheButtonsTakeTheirWideScreenPlacesAgain) {
   r.engine.SetScreenSize({1920, 1080});
   EXPECT_FLOAT_EQ(goals->LocalPosition().x, 960 - 168);
   EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 960 - 278);
-  // And at 4:3 again, both stand in from the new edge.
+  // And at 4:3 again, both stand in the column at the new right edge, below the menu button.
   r.engine.SetScreenSize({1440, 1080});
-  EXPECT_FLOAT_EQ(goals->LocalPosition().x, 720 - 168);
-  EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 720 - 278);
+  EXPECT_FLOAT_EQ(goals->LocalPosition().x, 720 - 60);
+  EXPECT_FLOAT_EQ(root->Find("PlayButton")->LocalPosition().x, 720 - 60);
+  EXPECT_LT(goals->LocalPosition().y, root->Find("SettingsButton")->LocalPosition().y);
+  EXPECT_LT(root->Find("PlayButton")->LocalPosition().y, goals->LocalPosition().y);
   r.engine.SetScreenSize({1920, 1080});
   EXPECT_FLOAT_EQ(goals->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(stats->LocalScale().x, 1);
