@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
@@ -28,6 +29,7 @@
 #include "table/deal_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
+#include "table/hand_rows.h"
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
@@ -56,10 +58,66 @@ plat::Element* AddIndicator(plat::Element* canvas, const char* name, Piece piece
   return e;
 }
 
+// Whether a card of seat A's hand still shows its back: the deal-in is still dealing or turning
+// the hand, at the spacing it began with.
+bool HandStillDealt(const std::vector<plat::Element*>& hand) {
+  return std::any_of(hand.begin(), hand.end(), [](const plat::Element* card) {
+    return card->Sprite().find("BackofCards") != std::string::npos;
+  });
+}
+
+// Puts seat A's cards at once at their places for the width of their container, in one line or
+// two as the hand is shown; which cards are playable, and how they look, stays as it is.
+void LayHandAOut(plat::Engine& engine, AlignmentManager& align) {
+  plat::Element* container = align.playerContainer[0];
+  std::vector<plat::Element*> hand;
+  for (plat::Element* card : Hands(engine).playerACards)
+    if (card->Parent() == container) hand.push_back(card);
+  if (!container || hand.empty()) return;
+  auto& tweens = engine.Tweens();
+  // A card moving to its old place gets there first, so that no tween takes it back there.
+  for (plat::Element* card : hand)
+    tweens.Kill(card, true);
+  if (PlayerPrefs(engine.Store()).GetDeckLine() != 0) {
+    MoveToTwoLines(tweens, container, hand, 0);
+    return;
+  }
+  const int n = static_cast<int>(hand.size());
+  const auto gap = align.GapCalculator(n);
+  const auto twist = align.TwistCalculator(n);
+  const auto height = align.HeightCalculator(twist);
+  for (int i = 0; i < n; ++i) {
+    hand[i]->SetLocalPosition({gap[i], -height[i]});
+    hand[i]->SetRotation(-twist[i]);
+  }
+}
+
+// Waits for the deal-in to have turned the whole hand over, then lays the hand out for the
+// container it has now.
+plat::Task LayHandAOutAfterTheDeal(plat::Engine& engine, AlignmentManager& align) {
+  while (HandStillDealt(Hands(engine).playerACards))
+    co_await plat::Wait{0.05};
+  co_await plat::Wait{0.05};
+  LayHandAOut(engine, align);
+}
+
+// Seat A's fan follows its container's new width at once; a hand being dealt follows it as soon
+// as the deal-in is over.
+void RelayHandA(plat::Scene& scene) {
+  auto* align = scene.FindManager<AlignmentManager>();
+  if (!align) return;
+  plat::Engine& engine = scene.GetEngine();
+  if (HandStillDealt(Hands(engine).playerACards))
+    align->StartSequence(LayHandAOutAfterTheDeal(engine, *align));
+  else
+    LayHandAOut(engine, *align);
+}
+
 // Lays the table out again for a new screen size without touching the game, and gives the top
 // buttons the scale of the screen's shape.
 void RelayoutTable(plat::Scene& scene, const TableBinding& table, plat::Vec2 screen) {
   PlaceTable(table, screen);
+  RelayHandA(scene);
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
     if (screen.y / screen.x > 0.7f) {
       board->ScaleItemToScreen();
