@@ -119,7 +119,7 @@ void RelayoutTable(plat::Scene& scene, const TableBinding& table, plat::Vec2 scr
   PlaceTable(table, screen);
   RelayHandA(scene);
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
-    if (screen.y / screen.x > 0.7f) {
+    if (TallScreen(screen)) {
       board->ScaleItemToScreen();
     } else {
       for (plat::Element* button :
@@ -229,6 +229,9 @@ void BuildGameScene(plat::Scene& scene) {
   t.menuButton = settings.menuButton;
   if (auto* info = scene.FindManager<presentation::InGamePlayerInfo>())
     t.playerTeam = info->view.playerTeam;
+  // The seats' plates are the seat elements that grow on a tall screen.
+  if (auto* board = scene.FindManager<scoring::ScoreboardManager>())
+    board->playerSeat = t.playerTeam;
   scene.OnResize([&scene, table](plat::Vec2 size) { RelayoutTable(scene, *table, size); });
   // The plates and the two buttons belong to the table: the dimmers of the round end's, the
   // statistics', the level's, the new game's and the goals' popups cover them.

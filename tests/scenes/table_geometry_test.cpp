@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "scenes/game_scene.h"
@@ -28,8 +29,10 @@ struct Box {
 // 4:3 screen) and with a hand dealt to seat A.
 struct Table {
   plat::Engine engine;
-  explicit Table(float width) : engine(plat::EngineConfig{.seed = 5, .screenSize = {width, 1080}}) {
+  explicit Table(float width, int deckLine = 0)
+      : engine(plat::EngineConfig{.seed = 5, .screenSize = {width, 1080}}) {
     engine.Log().SetSink({});
+    PlayerPrefs(engine.Store()).SetDeckLine(deckLine);
     engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
     auto& deck = plat::InstanceOf<table::DeckManager>(engine);
@@ -109,21 +112,22 @@ TEST(TableGeometry, TheTablesPiecesKeepClearOfEachOtherOnEveryScreen) {
 constexpr plat::Vec2 kIndexCorners[] = {{-69, 96}, {-29, 96}, {-69, 30}, {-29, 30}};
 
 TEST(TableGeometry, NoPieceCoversACornerIndexOfSeatAsHand) {
-  for (float width : kWidths) {
-    SCOPED_TRACE(std::to_string(width) + " wide");
-    Table t(width);
-    const auto& hand = table::Hands(t.engine).playerACards;
-    ASSERT_EQ(hand.size(), 13u);
-    for (const std::string& name : Furniture()) {
-      const Box box = t.BoxOf(name);
-      for (plat::Element* card : hand)
-        for (plat::Vec2 corner : kIndexCorners) {
-          const plat::Vec2 p = card->WorldMatrix().Apply(corner);
-          EXPECT_FALSE(box.Covers(p))
-              << name << " covers " << card->Name() << "'s index at (" << p.x << ", " << p.y << ")";
-        }
+  for (int deckLine : {0, 1})
+    for (float width : kWidths) {
+      SCOPED_TRACE(std::to_string(width) + " wide, deck line " + std::to_string(deckLine));
+      Table t(width, deckLine);
+      const auto& hand = table::Hands(t.engine).playerACards;
+      ASSERT_EQ(hand.size(), 13u);
+      for (const std::string& name : Furniture()) {
+        const Box box = t.BoxOf(name);
+        for (plat::Element* card : hand)
+          for (plat::Vec2 corner : kIndexCorners) {
+            const plat::Vec2 p = card->WorldMatrix().Apply(corner);
+            EXPECT_FALSE(box.Covers(p)) << name << " covers " << card->Name() << "'s index at ("
+                                        << p.x << ", " << p.y << ")";
+          }
+      }
     }
-  }
 }
 
 }  // namespace

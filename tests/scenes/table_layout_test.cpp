@@ -195,3 +195,28 @@ TEST(TableLayout, OnATallScreenEveryTopButtonShrinksAndKeepsClearOfTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableLayout, OnATallScreenTheSeatsPlatesGrowAndTakeTheirSizeBackOnAWideOne) {
+  constexpr float kTall[] = {1.3f, 1.25f, 1.2f, 1.25f};
+  LayoutTable t(1440);
+  t.engine.Advance(1);
+  for (int seat = 0; seat < 4; ++seat) {
+    plat::Element* plate = t.Find(std::string("Player") + "ABCD"[seat] + "Team");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FLOAT_EQ(plate->LocalScale().x, kTall[seat]) << seat;
+    EXPECT_FLOAT_EQ(plate->LocalScale().y, kTall[seat]) << seat;
+  }
+  t.engine.SetScreenSize({1920, 1080});
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_FLOAT_EQ(t.Find(std::string("Player") + "ABCD"[seat] + "Team")->LocalScale().x, 1)
+        << seat;
+  LayoutTable wide(1920);
+  wide.engine.Advance(1);
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_FLOAT_EQ(wide.Find(std::string("Player") + "ABCD"[seat] + "Team")->LocalScale().x, 1)
+        << seat;
+}
+
+}  // namespace
