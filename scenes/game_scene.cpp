@@ -229,9 +229,12 @@ void BuildGameScene(plat::Scene& scene) {
   t.menuButton = settings.menuButton;
   if (auto* info = scene.FindManager<presentation::InGamePlayerInfo>())
     t.playerTeam = info->view.playerTeam;
-  // The seats' plates are the seat elements that grow on a tall screen.
-  if (auto* board = scene.FindManager<scoring::ScoreboardManager>())
+  // The seats' plates are the seat elements that grow on a tall screen, and the settings button
+  // is one of the top buttons that shrink there.
+  if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
     board->playerSeat = t.playerTeam;
+    board->settingsButton = t.settingsButton;
+  }
   scene.OnResize([&scene, table](plat::Vec2 size) { RelayoutTable(scene, *table, size); });
   // The plates and the two buttons belong to the table: the dimmers of the round end's, the
   // statistics', the level's, the new game's and the goals' popups cover them.

@@ -105,7 +105,6 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas, TableBinding& tab
     table.playerContainerSolo[seat] = box;
     box->SetActive(false);
   }
-  board.settingsButton = canvas->Find("SettingsButton");
   board.goalsButton = table.goalsButton;
 }
 

@@ -177,7 +177,8 @@ TEST(TableLayout, OnATallScreenEveryTopButtonShrinksAndKeepsClearOfTheOthers) {
     const bool tall = width / 1080 < 1 / 0.7f;
     std::vector<plat::Element*> buttons;
     for (const char* name :
-         {scenes::results_names::kPlayButton, scenes::results_names::kStatsButton, "GoalsButton"}) {
+         {scenes::results_names::kPlayButton, scenes::results_names::kStatsButton, "GoalsButton",
+          "SettingsButton"}) {
       plat::Element* button = t.Find(name);
       ASSERT_NE(button, nullptr);
       EXPECT_FLOAT_EQ(button->LocalScale().x, tall ? 0.7f : 1.0f) << name;
