@@ -229,10 +229,12 @@ void BuildGameScene(plat::Scene& scene) {
   t.menuButton = settings.menuButton;
   if (auto* info = scene.FindManager<presentation::InGamePlayerInfo>())
     t.playerTeam = info->view.playerTeam;
-  // The seats' plates are the seat elements that grow on a tall screen, and the settings button
-  // is one of the top buttons that shrink there.
+  // The bots' plates are the seat elements that grow on a tall screen, and the settings button
+  // is one of the top buttons that shrink there. Seat A's plate keeps its size: on a 4:3 screen
+  // the corner right of the fan has no room for a larger one that would cover neither the last
+  // card's corner index nor seat A's and seat B's bid indicators.
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) {
-    board->playerSeat = t.playerTeam;
+    board->playerSeat = {nullptr, t.playerTeam[1], t.playerTeam[2], t.playerTeam[3]};
     board->settingsButton = t.settingsButton;
   }
   scene.OnResize([&scene, table](plat::Vec2 size) { RelayoutTable(scene, *table, size); });

@@ -151,11 +151,8 @@ constexpr LayoutEntry kTable[] = {
     {P::LevelPopup, {}, {560, 480}},
     // The seats' plates beside their hands; seat A's right of its fan, but clear of the emoji
     // button in the bottom right corner.
-    // On a tall screen, where the plates are larger, seat A's goes down into the corner left of
-    // its bid indicator; it lies over the edge of the fan's last card but not over any card's
-    // corner index.
     {P::PlateA, {Centre, Middle, {625, -395}}, kPlate, Sizing::Fixed, 0, kNarrow,
-     {Right, Middle, {-220, -400}}, false, true, {Right, Middle, {-250, -435}}},
+     {Right, Middle, {-220, -400}}},
     {P::PlateB, {Right, Middle, {-80, 240}}, kPlate, Sizing::Fixed, 0, kNarrow,
      {Right, Middle, {-80, 40}}},
     {P::PlateC, {Centre, Middle, {380, 440}}, kPlate},
@@ -213,9 +210,7 @@ const LayoutEntry& EntryOf(Piece piece) {
 Rect RectOf(Piece piece, plat::Vec2 screen) {
   const LayoutEntry& e = EntryOf(piece);
   const float width = CanvasWidth(screen);
-  const Place& place = e.hasTall && TallScreen(screen) ? e.tall
-                       : width < e.narrowBelow         ? e.narrow
-                                                       : e.place;
+  const Place& place = width < e.narrowBelow ? e.narrow : e.place;
   const plat::Vec2 at{Along(place.x, width / 2) + place.offset.x, Along(place.y) + place.offset.y};
   switch (e.sizing) {
     case Sizing::StretchX:
@@ -230,7 +225,7 @@ Rect RectOf(Piece piece, plat::Vec2 screen) {
 bool FollowsWidth(Piece piece) {
   const LayoutEntry& e = EntryOf(piece);
   if (e.placedOnce) return false;
-  return e.place.x != Centre || e.narrowBelow > 0 || e.hasTall || e.sizing != Sizing::Fixed;
+  return e.place.x != Centre || e.narrowBelow > 0 || e.sizing != Sizing::Fixed;
 }
 
 }  // namespace scenes

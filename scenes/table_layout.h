@@ -126,9 +126,6 @@ struct LayoutEntry {
   // Whether the entry is placed once when the scene is built and not again when the screen
   // changes size.
   bool placedOnce = false;
-  // On a tall screen (see TallScreen) the entry stands at `tall` instead, when it has one.
-  bool hasTall = false;
-  Place tall{};
 };
 
 // Where an entry lands on a canvas: its centre and its size, before any scale of its own.
@@ -140,7 +137,7 @@ struct Rect {
 // The canvas width the table lays out for on a screen: the screen's, never narrower than 4:3.
 float CanvasWidth(plat::Vec2 screen);
 // Whether a screen is tall: its height is more than 0.7 of its width (4:3 is, 16:10 is not). On
-// a tall screen the top buttons shrink and the seats' plates grow.
+// a tall screen the top buttons shrink and the bots' plates grow.
 bool TallScreen(plat::Vec2 screen);
 // The table's entry of a piece.
 const LayoutEntry& EntryOf(Piece piece);

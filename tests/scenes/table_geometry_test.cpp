@@ -107,9 +107,10 @@ TEST(TableGeometry, TheTablesPiecesKeepClearOfEachOtherOnEveryScreen) {
   }
 }
 
-// The corners of the rank-and-suit index in a card's upper left corner, in the card's own units
-// (its centre at 0, y up), for a card 150 x 210.
-constexpr plat::Vec2 kIndexCorners[] = {{-69, 96}, {-29, 96}, {-69, 30}, {-29, 30}};
+// The corners of the rank-and-suit indices in a card's upper left and lower right corners, in
+// the card's own units (its centre at 0, y up), for a card 150 x 210.
+constexpr plat::Vec2 kIndexCorners[] = {{-69, 96}, {-29, 96}, {-69, 30}, {-29, 30},
+                                        {69, -96}, {29, -96}, {69, -30}, {29, -30}};
 
 TEST(TableGeometry, NoPieceCoversACornerIndexOfSeatAsHand) {
   for (int deckLine : {0, 1})

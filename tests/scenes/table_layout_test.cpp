@@ -199,8 +199,9 @@ TEST(TableLayout, OnATallScreenEveryTopButtonShrinksAndKeepsClearOfTheOthers) {
 
 namespace {
 
-TEST(TableLayout, OnATallScreenTheSeatsPlatesGrowAndTakeTheirSizeBackOnAWideOne) {
-  constexpr float kTall[] = {1.3f, 1.25f, 1.2f, 1.25f};
+TEST(TableLayout, OnATallScreenTheBotsPlatesGrowAndTakeTheirSizeBackOnAWideOne) {
+  // Seat A's plate keeps its size: the corner right of its fan has no room for a larger one.
+  constexpr float kTall[] = {1, 1.25f, 1.2f, 1.25f};
   LayoutTable t(1440);
   t.engine.Advance(1);
   for (int seat = 0; seat < 4; ++seat) {
