@@ -123,9 +123,9 @@ constexpr LayoutEntry kTable[] = {
     {P::AlignmentBlack, {}, {4000, 1200}},
     {P::AlignmentPopup, {}, {700, 460}},
     {P::SmileBubbleA, {Centre, Middle, {-340, -120}}, kSmileBubble},
-    {P::SmileBubbleB, {Left, Middle, {330, 270}}, kSmileBubble},
+    {P::SmileBubbleB, {Right, Middle, {-330, 270}}, kSmileBubble},
     {P::SmileBubbleC, {Centre, Middle, {200, 320}}, kSmileBubble},
-    {P::SmileBubbleD, {Right, Middle, {-330, 270}}, kSmileBubble},
+    {P::SmileBubbleD, {Left, Middle, {330, 270}}, kSmileBubble},
     // The emoji button sits in seat A's right corner; on a narrow screen, where the corner
     // leaves no room beside seat A's bid indicator, it goes above it.
     {P::EmojiButton, {Right, Middle, {-80, -470}}, {110, 110}, Sizing::Fixed, 0, kNarrow,

@@ -74,7 +74,8 @@ TEST(TableLayout, EverythingOfSeatBIsOnTheRightAndOfSeatDOnTheLeft) {
                                 "Player?Box",
                                 std::string(scenes::bidding_names::kBidIndicatorPrefix) + "?",
                                 std::string(scenes::bidding_names::kBidBubblePrefix) + "?",
-                                std::string(scenes::bidding_names::kNilMarkPrefix) + "?"};
+                                std::string(scenes::bidding_names::kNilMarkPrefix) + "?",
+                                "SmileBubble?"};
   for (float width : kWidths) {
     LayoutTable t(width);
     for (std::string name : kParts) {
