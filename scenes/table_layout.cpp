@@ -136,10 +136,10 @@ constexpr LayoutEntry kTable[] = {
     // right of the scoreboard.
     {P::GoalsButton, {Right, Top, {-168, -58}}, kRoundButton, Sizing::Fixed, 0, kNarrow,
      {Right, Top, {-60, -266}}},
-    {P::SoloBoxA, SoloBoxAt(0), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
-    {P::SoloBoxB, SoloBoxAt(1), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
-    {P::SoloBoxC, SoloBoxAt(2), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
-    {P::SoloBoxD, SoloBoxAt(3), kSoloBox, Sizing::Fixed, 0, 0, {}, true},
+    {P::SoloBoxA, SoloBoxAt(0), kSoloBox},
+    {P::SoloBoxB, SoloBoxAt(1), kSoloBox},
+    {P::SoloBoxC, SoloBoxAt(2), kSoloBox},
+    {P::SoloBoxD, SoloBoxAt(3), kSoloBox},
     {P::StatsButton, {Left, Middle, {388, 465}}, kRoundButton},
     {P::PlayButton, {Right, Top, {-278, -58}}, kRoundButton, Sizing::Fixed, 0, kNarrow,
      {Right, Top, {-60, -370}}},
@@ -224,7 +224,6 @@ Rect RectOf(Piece piece, plat::Vec2 screen) {
 
 bool FollowsWidth(Piece piece) {
   const LayoutEntry& e = EntryOf(piece);
-  if (e.placedOnce) return false;
   return e.place.x != Centre || e.narrowBelow > 0 || e.sizing != Sizing::Fixed;
 }
 

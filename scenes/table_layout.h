@@ -123,9 +123,6 @@ struct LayoutEntry {
   // On a canvas narrower than this the entry stands at `narrow` instead (0: never).
   float narrowBelow = 0;
   Place narrow{};
-  // Whether the entry is placed once when the scene is built and not again when the screen
-  // changes size.
-  bool placedOnce = false;
 };
 
 // Where an entry lands on a canvas: its centre and its size, before any scale of its own.

@@ -201,4 +201,21 @@ TEST(TableResize, AHandResizedWhileBeingDealtIsLaidOutForTheNewWidthOnceDealt) {
   t.ExpectTheFanAtItsPlaces();
 }
 
+TEST(TableResize, TheSoloSeatBoxesStayInTheScoreboardsPlace) {
+  WideTable t(0);
+  t.engine.Advance(1);
+  for (plat::Vec2 to : {plat::Vec2{1440, 1080}, {1920, 1080}}) {
+    SCOPED_TRACE(to.x);
+    t.engine.SetScreenSize(to);
+    plat::Element* root = t.engine.CurrentScene()->Root();
+    const plat::Vec2 board = root->Find("Scoreboard")->LocalPosition();
+    for (int seat = 0; seat < 4; ++seat) {
+      plat::Element* box = root->Find(std::string("Player") + "ABCD"[seat] + "Container");
+      ASSERT_NE(box, nullptr);
+      EXPECT_FLOAT_EQ(box->LocalPosition().x - board.x, seat % 2 ? 76 : -76) << seat;
+      EXPECT_FLOAT_EQ(box->LocalPosition().y - board.y, seat < 2 ? 33 : -33) << seat;
+    }
+  }
+}
+
 }  // namespace
