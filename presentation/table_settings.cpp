@@ -55,10 +55,6 @@ TableSettings& AddTableSettings(plat::Scene& scene, const TableSettingsPlaces& p
   PlayerInfoView plates;
   TableSettings& owner = BuildTableSettings(scene, scene.Root(), places, std::move(peers), plates);
   if (info) info->view = plates;
-  if (general) {
-    general->settingsPopup = owner.settings.get();
-    general->avatarPopup = owner.avatars.get();
-  }
   return owner;
 }
 
