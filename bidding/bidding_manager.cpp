@@ -6,7 +6,6 @@
 #include "bidding/bid_estimate.h"
 #include "bidding/nil_manager.h"
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "profile/game_stats_manager.h"
 #include "scoring/score_manager.h"
@@ -33,19 +32,13 @@ constexpr const char* kGreenBig = "Images/Bidding/GreenBigButton";
 
 BiddingManager::BiddingManager(plat::Scene& scene) : plat::Behaviour(scene) {}
 
-BiddingManager::~BiddingManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void BiddingManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
   // The lists are taken here as well as at the start, so that a manager that clears the
   // indicators during its own start finds them whatever order the managers start in.
   BuildLists();
 }
 
 void BiddingManager::Start() {
-  scoreManager_ = plat::FindInstance<scoring::ScoreManager>(GetEngine());
   BuildLists();
 }
 
@@ -95,8 +88,7 @@ plat::Task BiddingManager::BiddingStart() {
 plat::Task BiddingManager::BiddingDeclerationAction(int chosenPlayer, int chosenBid) {
   co_await plat::Wait{0.3};
   plat::Engine& engine = GetEngine();
-  if (auto* board = plat::FindInstance<scoring::ScoreboardManager>(engine))
-    board->ImplementBidding(chosenPlayer);
+  if (peers.scoreboard) peers.scoreboard->ImplementBidding(chosenPlayer);
 
   const bool seatInRange = chosenPlayer >= 0 && chosenPlayer <= 3;
   if (plat::Element* bubble = seatInRange ? biddingContainerList[chosenPlayer] : nullptr) {
@@ -114,12 +106,12 @@ plat::Task BiddingManager::BiddingDeclerationAction(int chosenPlayer, int chosen
     pop->Append(grow);
     pop->Append(settle);
   }
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine)) sound->PopSound();
+  if (peers.sound) peers.sound->PopSound();
   if (plat::Element* indicator = seatInRange ? pointIndicatorList[chosenPlayer] : nullptr)
     indicator->SetText("0/" + std::to_string(chosenBid));
   if (auto& onBid = table::Events(engine).onBid) onBid(chosenPlayer, chosenBid);
 
-  auto* turns = plat::FindInstance<table::TurnManager>(engine);
+  table::TurnManager* turns = peers.turn;
   if (biddingCount <= 3) {
     co_await plat::Wait{0.2};
     if (turns) {
@@ -135,11 +127,10 @@ plat::Task BiddingManager::BiddingDeclerationAction(int chosenPlayer, int chosen
     }
     co_await plat::Wait{0.8};
     DisableAllIndicators();
-    if (auto* deck = plat::FindInstance<table::DeckManager>(engine))
-      table::StartGameSequence(engine, deck->FirstTurnStart());
+    if (peers.deck) table::StartGameSequence(engine, peers.deck->FirstTurnStart());
   }
   if (chosenBid == 0) {
-    if (auto* nil = plat::FindInstance<NilManager>(engine)) nil->ActivatePlayerNil(chosenPlayer);
+    if (peers.nils) peers.nils->ActivatePlayerNil(chosenPlayer);
   }
 }
 
@@ -167,7 +158,7 @@ plat::Task BiddingManager::BiddingPopup() {
 }
 
 void BiddingManager::BiddingPopupContent() {
-  int* selection = scoreManager_ ? scoreManager_->BidOf(0) : nullptr;
+  int* selection = peers.scores ? peers.scores->BidOf(0) : nullptr;
   if (selection) *selection = 1;
   SetButtonStates();
   table::StartGameSequence(GetEngine(), TopIconAnimation());
@@ -265,8 +256,8 @@ bool BiddingManager::SelectionOpen() const {
 void BiddingManager::PickBiddingButton(plat::Element* button) {
   if (buttonProtector || !SelectionOpen()) return;
   auto* info = button ? button->GetComponent<BiddingButton>() : nullptr;
-  if (!info || !scoreManager_) return;
-  *scoreManager_->BidOf(0) = info->buttonNo;
+  if (!info || !peers.scores) return;
+  *peers.scores->BidOf(0) = info->buttonNo;
   SetButtonStates();
   // Picking Nil again restarts the warning's growth, as the first pick does.
   if (info->buttonNo == 0) UpdateNilWarning(true, true);
@@ -294,9 +285,9 @@ int BiddingManager::HighestAllowedBid() const {
 }
 
 void BiddingManager::HintButtonAction() {
-  if (!scoreManager_ || !SelectionOpen()) return;
+  if (!peers.scores || !SelectionOpen()) return;
   // The estimate knows nothing of the partner's bid; the hint never selects a disabled button.
-  *scoreManager_->BidOf(0) = std::min(playerHint_, HighestAllowedBid());
+  *peers.scores->BidOf(0) = std::min(playerHint_, HighestAllowedBid());
   SetButtonStates();
 }
 
@@ -305,8 +296,7 @@ void BiddingManager::BiddingFinalButton() {
   plat::Engine& engine = GetEngine();
   table::StartGameSequence(engine, BiddingPopup());
   table::StartGameSequence(engine, BiddingDeclerationAction(0, CalculatePlayerBid(0)));
-  if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine))
-    stats->BidCountCalculation();
+  if (peers.stats) peers.stats->BidCountCalculation();
 }
 
 bool BiddingManager::AwaitingPlayerBid() const {
@@ -357,8 +347,7 @@ void BiddingManager::DisableSuccessIndicators() {
 
 void BiddingManager::DisableAllIndicators() {
   plat::Engine& engine = GetEngine();
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine))
-    table::StartGameSequence(engine, sound->EndOfBiddingPop());
+  if (peers.sound) table::StartGameSequence(engine, peers.sound->EndOfBiddingPop());
   auto& tweens = engine.Tweens();
   auto seq = tweens.MakeSequence();
   for (plat::Element* bubble : biddingContainerList) {
@@ -376,17 +365,17 @@ int BiddingManager::BiddingPredictionAlgorithm(int chosenPlayer) {
   input.seat = chosenPlayer;
   input.hand = table::HandCodes(GetEngine(), chosenPlayer);
   const int bid = ::bidding::BiddingPredictionAlgorithm(input, GetEngine().Rng());
-  if (scoreManager_) *scoreManager_->BidOf(chosenPlayer) = bid;
+  if (peers.scores) *peers.scores->BidOf(chosenPlayer) = bid;
   return bid;
 }
 
 int BiddingManager::CalculatePlayerBid(int chosenPlayer) const {
-  const int* bid = scoreManager_ ? scoreManager_->BidOf(chosenPlayer) : nullptr;
+  const int* bid = peers.scores ? peers.scores->BidOf(chosenPlayer) : nullptr;
   return bid ? *bid : 0;
 }
 
 int BiddingManager::CalculatePlayerPoint(int chosenPlayer) {
-  int* point = scoreManager_ ? scoreManager_->PointOf(chosenPlayer) : nullptr;
+  int* point = peers.scores ? peers.scores->PointOf(chosenPlayer) : nullptr;
   if (!point) return 0;
   return ++*point;
 }
@@ -408,7 +397,7 @@ void BiddingManager::ScoreAdjustment(int chosenPlayer) {
     Pulse(indicator, 1.2f, 0.15f);
     indicator->SetText(std::to_string(tricks) + "/" + std::to_string(bid));
   }
-  if (auto* board = plat::FindInstance<scoring::ScoreboardManager>(GetEngine())) {
+  if (auto* board = peers.scoreboard) {
     if (SoloGame())
       board->IncreaseSoloScore(chosenPlayer);
     else

@@ -1,7 +1,6 @@
 #include "presentation/alignment_popup.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "table/deck_manager.h"
 
@@ -19,8 +18,8 @@ void Lock(plat::Element* a, plat::Element* b, bool touchable) {
   if (b) b->SetInteractable(touchable);
 }
 
-void StartFirstGame(plat::Engine& engine) {
-  if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewGame();
+void StartFirstGame(GeneralGameSettings& settings) {
+  if (settings.deck) settings.deck->StartNewGame();
 }
 
 }  // namespace
@@ -103,7 +102,7 @@ void ChooseCardStyle(GeneralGameSettings& self, const char* style) {
   // The closing runs on the settings manager, not with the game, so that starting the game
   // (which ends the sequences of any game before it) does not stop it half way.
   self.StartSequence(self.AlignmentPopup());
-  StartFirstGame(self.GetEngine());
+  StartFirstGame(self);
 }
 }  // namespace
 

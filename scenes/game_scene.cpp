@@ -32,6 +32,7 @@
 
 #include "presentation/scene_kit.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/game_wiring.h"
 #include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
@@ -247,4 +248,5 @@ void BuildGameScene(plat::Scene& scene) {
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})
     if (plat::Element* e = canvas->Find(name)) e->SetAsLastSibling();
+  WireTable(scene);
 }

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "bidding/bidding_manager.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
+#include "scoring/score_manager.h"
 #include "table/bot_manager.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
-#include "table/peers.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -25,11 +24,20 @@ bool Pressable(plat::Element* e) {
 }  // namespace
 
 bool SeatAPlayer::Act() {
+  FindManagers();
   return AnswerLayoutPopup() || Bid() || Play();
 }
 
+void SeatAPlayer::FindManagers() {
+  if (managersOfLoad_ == engine_.SceneLoads()) return;
+  managersOfLoad_ = engine_.SceneLoads();
+  plat::Scene* scene = engine_.CurrentScene();
+  settings_ = scene ? scene->FindManager<presentation::GeneralGameSettings>() : nullptr;
+  bidding_ = scene ? scene->FindManager<bidding::BiddingManager>() : nullptr;
+}
+
 bool SeatAPlayer::AnswerLayoutPopup() {
-  auto* settings = plat::FindInstance<presentation::GeneralGameSettings>(engine_);
+  auto* settings = settings_;
   if (!settings) return false;
   if (Pressable(settings->sortingLow)) return settings->sortingLow->Click();
   if (Pressable(settings->alignmentTwo)) return settings->alignmentTwo->Click();
@@ -43,7 +51,7 @@ bool SeatAPlayer::Bid() {
     if (!popup_) return false;
     confirm_ = popup_->Find("ConfirmButton");
   }
-  auto* bidding = plat::FindInstance<bidding::BiddingManager>(engine_);
+  auto* bidding = bidding_;
   if (!bidding || !popup_->ActiveInHierarchy() || !Pressable(confirm_)) return false;
   // The hint when the team limit allows it, else the highest bid the popup allows. A touch that
   // the button protector ignores is tried again on a later frame; the hint is pressed only when
@@ -55,14 +63,15 @@ bool SeatAPlayer::Bid() {
       if (Pressable(bidding->BidButton(b))) target = b;
   }
   if (target < 0) return false;
-  if (peers::Bids(engine_)[0] != target) {
+  int& bid = scoring::ScoreManager::Fields(engine_).playerABid;
+  if (bid != target) {
     if (target == bidding->PlayerHint()) {
       plat::Element* hint = popup_->Find("HintButton");
       if (Pressable(hint)) hint->Click();
     } else {
       bidding->BidButton(target)->Click();
     }
-    if (peers::Bids(engine_)[0] != target) return true;
+    if (bid != target) return true;
   }
   confirm_->Click();
   return true;

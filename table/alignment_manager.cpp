@@ -4,7 +4,6 @@
 
 #include "model/card.h"
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "table/card.h"
 #include "table/deck_manager.h"
@@ -32,14 +31,6 @@ char SuitLetter(const plat::Element* e) {
 }
 
 }  // namespace
-
-AlignmentManager::~AlignmentManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void AlignmentManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 float AlignmentManager::CardWidth() const {
   auto& hand = Hands(GetEngine()).playerACards;
@@ -131,7 +122,6 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
   PlayerPrefs prefs(engine.Store());
-  auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
   std::vector<plat::Element*> hand = Hands(engine).playerACards;
   for (auto* card : hand)
     card->SetParent(playerContainer[0], true);

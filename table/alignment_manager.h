@@ -6,18 +6,22 @@
 
 #include "platform/engine.h"
 
+namespace presentation {
+class SoundManager;
+}
+
 namespace table {
 
 // Sorts seat A's hand, keeps it split by suit and lays the four hands out as fans.
 class AlignmentManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~AlignmentManager() override;
-  void Awake() override;
 
   // The parents of the four hands by seat, playerContainer[seat] for playerAContainer ..
   // playerDContainer; the bots' containers are rotated to their side.
   std::array<plat::Element*, 4> playerContainer{};
+  // Optional peer, set by the scene builder (see platform/peer.h): the deal-in's sounds.
+  presentation::SoundManager* sound = nullptr;
 
   // Seat A's hand split by suit, in hand order.
   std::vector<plat::Element*> listOfDiamonds, listOfClubs, listOfHearts, listOfSpades;

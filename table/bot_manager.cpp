@@ -2,12 +2,11 @@
 
 #include "bots/bot_play.h"
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/spades_broken_manager.h"
+#include "scoring/score_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
-#include "table/peers.h"
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
@@ -15,12 +14,8 @@ namespace table {
 
 using plat::Wait;
 
-BotManager::~BotManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void BotManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "BotManager", {{"turn", peers.turn}, {"thrower", peers.thrower}});
 }
 
 void BotManager::BotPlay() {
@@ -41,8 +36,10 @@ bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
   input.highestPlayer = t.highestPlayer;
   input.spadesBroken = t.spadesBroken;
   input.thrownCardRecords = t.thrownCardRecords;
-  input.bids = peers::Bids(engine);
-  input.points = peers::Points(engine);
+  auto& scores = scoring::ScoreManager::Fields(engine);
+  input.bids = {scores.playerABid, scores.playerBBid, scores.playerCBid, scores.playerDBid};
+  input.points = {scores.playerAPoint, scores.playerBPoint, scores.playerCPoint,
+                  scores.playerDPoint};
   input.gameMode = settings.gameMode;
   input.gameDiff = settings.gameDiff;
   return input;
@@ -55,9 +52,9 @@ std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
 
 plat::Task BotManager::BotPlayLogic() {
   auto& engine = GetEngine();
-  plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
+  peers.turn->PlayerTurnControl();
   co_await Wait{0.5};
-  auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+  auto* effect = peers.spadesBroken;
   while (effect && effect->animProtection)
     co_await Wait{0.1};
 
@@ -79,7 +76,7 @@ plat::Task BotManager::BotPlayLogic() {
   }
   std::string card = ChooseCard(engine, seat);
   if (card.empty() || elements->empty()) co_return;
-  plat::InstanceOf<ThrowCardManager>(engine).BotThrowCard(card, *elements);
+  peers.thrower->BotThrowCard(card, *elements);
 }
 
 }  // namespace table

@@ -2,15 +2,32 @@
 
 #include "bots/bot_play.h"
 #include "platform/engine.h"
+#include "platform/peer.h"
+
+namespace presentation {
+class SpadesBrokenManager;
+}
 
 namespace table {
+
+class ThrowCardManager;
+class TurnManager;
 
 // Plays the turn of a bot at the table: asks the bot procedure for its card and throws it.
 class BotManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~BotManager() override;
   void Awake() override;
+
+  // The managers a bot's turn calls, set by the scene builder (see platform/peer.h).
+  struct Peers {
+    // Required: the turn indicators and the thrower that plays the chosen card.
+    plat::Required<TurnManager> turn;
+    plat::Required<ThrowCardManager> thrower;
+    // Optional: the spades-broken effect, which holds the bots back while it shows.
+    presentation::SpadesBrokenManager* spadesBroken = nullptr;
+  };
+  Peers peers;
 
   // A bot's turn begins: starts BotPlayLogic unless a new game is being set up.
   void BotPlay();

@@ -4,14 +4,17 @@
 
 namespace table {
 
+class ThrowCardManager;
+
 // The game data of a card element: whether seat A may play it now.
 class Card : public plat::ComponentOf<Card> {
  public:
   // Set by the hand layout for the cards seat A may play; cleared when the card is played.
   bool touchable = false;
 
-  // The touch action of a card element: plays it when it is touchable and it is seat A's turn.
-  void TouchCard(plat::Element& self) const;
+  // The touch action of a card element: plays it through the table's thrower when it is
+  // touchable and it is seat A's turn.
+  void TouchCard(plat::Element& self, ThrowCardManager& thrower) const;
 };
 
 }  // namespace table

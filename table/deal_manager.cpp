@@ -2,23 +2,18 @@
 
 #include <algorithm>
 
-#include "platform/instance.h"
 #include "table/deck_manager.h"
 #include "table/table_events.h"
 
 namespace table {
 
-DealManager::~DealManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void DealManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "DealManager", {{"deck", deck}});
 }
 
 void DealManager::DealDeck() {
   auto& engine = GetEngine();
-  auto& deckManager = plat::InstanceOf<DeckManager>(engine);
+  DeckManager& deckManager = *deck;
   deckManager.GeneralClearList();
   dealer_.DealCards(engine.Rng());
   auto& hands = Hands(engine);

@@ -5,16 +5,22 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
 #include "table/dealer.h"
 
 namespace table {
+
+class DeckManager;
 
 // Owns the deck and the deal of every round.
 class DealManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
   void Awake() override;
-  ~DealManager() override;
+
+  // Required peer, set by the scene builder (see platform/peer.h): the conductor, which clears
+  // the table before the deal and makes the dealt cards' elements.
+  plat::Required<DeckManager> deck;
 
   // The suit letters and rank texts in deck order.
   static constexpr auto suits = kSuits;

@@ -4,15 +4,41 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
 
+namespace bidding {
+class BiddingManager;
+class NilManager;
+}  // namespace bidding
+namespace presentation {
+class GeneralGameSettings;
+class InGamePlayerInfo;
+class SmileManager;
+class SpadesBrokenManager;
+class ThemeManager;
+}  // namespace presentation
+namespace profile {
+class GameStatsManager;
+}
+namespace progress {
+class GoalsManager;
+}
+namespace scoring {
+class ScoreManager;
+class ScoreboardManager;
+}  // namespace scoring
 namespace services {
 class AdsManager;
 }
 
 namespace table {
 
-class GameLogic;
 class AlignmentManager;
+class BotManager;
+class DealManager;
+class GameLogic;
+class ThrowCardManager;
+class TurnManager;
 
 // The conductor of the table: the four hands and their card elements, the sequences that set up
 // a game and a round, and the hand-over from dealing to bidding and from bidding to play.
@@ -36,6 +62,30 @@ class DeckManager : public plat::Behaviour {
   plat::Element* self = nullptr;
   // The adverts, which load one each time the table scene starts; given by the scene.
   services::AdsManager* ads = nullptr;
+
+  // The managers the conductor calls, set by the scene builder (see platform/peer.h).
+  struct Peers {
+    // Required: the rest of the table.
+    plat::Required<DealManager> deal;
+    plat::Required<TurnManager> turn;
+    plat::Required<GameLogic> logic;
+    plat::Required<AlignmentManager> alignment;
+    plat::Required<BotManager> bots;
+    plat::Required<ThrowCardManager> thrower;
+    // Optional: the bidding and scoring sides, the table's effects and the player's records.
+    bidding::BiddingManager* bidding = nullptr;
+    bidding::NilManager* nils = nullptr;
+    scoring::ScoreManager* scores = nullptr;
+    scoring::ScoreboardManager* scoreboard = nullptr;
+    presentation::GeneralGameSettings* general = nullptr;
+    presentation::ThemeManager* theme = nullptr;
+    presentation::SmileManager* smiles = nullptr;
+    presentation::SpadesBrokenManager* spadesBroken = nullptr;
+    presentation::InGamePlayerInfo* playerInfo = nullptr;
+    profile::GameStatsManager* stats = nullptr;
+    progress::GoalsManager* goals = nullptr;
+  };
+  Peers peers;
 
   // Sets up and deals a new game. Start it through StartNewGame, which ends the old game first.
   plat::Task NewGameDealer();
@@ -75,10 +125,6 @@ class DeckManager : public plat::Behaviour {
   void RemoveFromSuits(plat::Element* chosenCard);
   // Removes a played code from the bot hand that holds it.
   void RemoveThrownCard(const std::string& chosenCard);
-
- private:
-  GameLogic* gameLogic_ = nullptr;
-  AlignmentManager* alignmentManager_ = nullptr;
 };
 
 // The hands of the table.

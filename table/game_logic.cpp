@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "bidding/bidding_manager.h"
+#include "bidding/nil_manager.h"
 #include "model/rules.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_sequences.h"
-#include "table/peers.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -16,12 +16,8 @@ namespace table {
 
 using plat::Wait;
 
-GameLogic::~GameLogic() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void GameLogic::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "GameLogic", {{"deck", peers.deck}});
 }
 
 void GameLogic::GameControl() {
@@ -68,11 +64,11 @@ plat::Task GameLogic::TurnWinnerCards() {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
   auto& t = Trick(engine);
-  auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
+  auto* sound = peers.sound;
   co_await Wait{0.5};
 
   int winner = t.lastWinner < 0 ? 0 : t.lastWinner;
-  peers::SetPlayerNilState(engine, winner);
+  if (peers.nils) peers.nils->SetPlayerNilState(winner);
   StartGameSequence(engine, WinnerCardScaleAnim());
   plat::Element* winnerCard = t.winnerCardObject;
   for (auto* card : std::vector<plat::Element*>(t.thrownCardList)) {
@@ -103,7 +99,7 @@ plat::Task GameLogic::TurnWinnerCards() {
   if (sound) sound->GottenBySound();
   co_await Wait{0.1};
 
-  peers::ScoreAdjustment(engine, winner);
+  if (peers.bidding) peers.bidding->ScoreAdjustment(winner);
   auto seq = tweens.MakeSequence();
   seq->Append(tweens.Scale(box, 1.3f, 0.2f));
   seq->Append(tweens.Scale(box, 1.1f, 0.25f));
@@ -130,8 +126,7 @@ void GameLogic::StartSmallTurn() {
   auto& t = Trick(engine);
   if (t.endTurnCount > 12) {
     if (auto& onRoundEnd = Events(engine).onRoundEnd) onRoundEnd();
-    if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
-      StartGameSequence(engine, end->DeckEndPopup());
+    if (peers.turnEnd) StartGameSequence(engine, peers.turnEnd->DeckEndPopup());
     return;
   }
   ClearAllTurnList();
@@ -139,7 +134,7 @@ void GameLogic::StartSmallTurn() {
   t.highest = 0;
   t.playCount = 0;
   Turn(engine).playerTurn = t.lastWinner < 0 ? 0 : t.lastWinner;
-  StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
+  StartGameSequence(engine, peers.deck->RegularTurnStart());
   t.lastWinner = -1;
 }
 
@@ -158,9 +153,8 @@ void GameLogic::ClearAllTurnList() {
 
 void GameLogic::DealCardsButton() {
   auto& engine = GetEngine();
-  if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
-    end->StartSequence(end->DeckEndPopup());
-  auto& deck = plat::InstanceOf<DeckManager>(engine);
+  if (auto* end = peers.turnEnd) end->StartSequence(end->DeckEndPopup());
+  DeckManager& deck = *peers.deck;
   if (model::Progress(engine).gameEnd == model::GameEnd::None)
     deck.StartNewRound();
   else

@@ -8,8 +8,22 @@
 #include "model/card.h"
 #include "model/game_settings.h"
 #include "platform/engine.h"
+#include "platform/peer.h"
+
+namespace bidding {
+class BiddingManager;
+class NilManager;
+}  // namespace bidding
+namespace presentation {
+class SoundManager;
+}
+namespace scoring {
+class TurnEndManager;
+}
 
 namespace table {
+
+class DeckManager;
 
 // Holds the trick in play, resolves complete tricks, gathers them to their winners and starts
 // the next trick or the end of the round.
@@ -33,8 +47,19 @@ class GameLogic : public plat::Behaviour {
   };
 
   using Behaviour::Behaviour;
-  ~GameLogic() override;
   void Awake() override;
+
+  // The managers the trick's end calls, set by the scene builder (see platform/peer.h).
+  struct Peers {
+    // Required: the conductor, which starts the next turn.
+    plat::Required<DeckManager> deck;
+    // Optional: the nil marks and trick counters, the round's end and the sounds.
+    bidding::NilManager* nils = nullptr;
+    bidding::BiddingManager* bidding = nullptr;
+    scoring::TurnEndManager* turnEnd = nullptr;
+    presentation::SoundManager* sound = nullptr;
+  };
+  Peers peers;
 
   // The trick boxes of seats A..D, to which won tricks fly.
   // playerBoxList[seat] for playerABox .. playerDBox.

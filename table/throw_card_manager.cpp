@@ -4,7 +4,6 @@
 
 #include "model/player_prefs.h"
 #include "model/rules.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_manager.h"
 #include "table/alignment_manager.h"
@@ -38,19 +37,20 @@ bool IsSpade(const std::string& code) {
 
 }  // namespace
 
-ThrowCardManager::~ThrowCardManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void ThrowCardManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "ThrowCardManager",
+                     {{"deck", peers.deck},
+                      {"alignment", peers.alignment},
+                      {"turn", peers.turn},
+                      {"bots", peers.bots},
+                      {"logic", peers.logic}});
 }
 
 void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
   auto& t = Trick(engine);
-  auto& deck = plat::InstanceOf<DeckManager>(engine);
+  DeckManager& deck = *peers.deck;
   const std::string code = pickedCard->Name();
   CardColorChange(pickedCard);
   SetSuit(code);
@@ -73,7 +73,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
     if (!pickedCard->IsDestroyed()) pickedCard->SetParent(mid, true);
   });
 
-  auto& alignment = plat::InstanceOf<AlignmentManager>(engine);
+  AlignmentManager& alignment = *peers.alignment;
   alignment.chosenTypes.clear();
   alignment.AlignPlayerContainer();
   AfterCard(true);
@@ -99,7 +99,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
 
   chosenList.erase(chosenList.begin() + index);
   t.thrownCardList.push_back(element);
-  plat::InstanceOf<DeckManager>(engine).RemoveThrownCard(cardName);
+  peers.deck->RemoveThrownCard(cardName);
   if (auto& onPlay = Events(engine).onPlay) onPlay(seat, cardName);
 
   element->SetParent(midCardLocation, true);
@@ -110,14 +110,14 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   seq->Append(tweens.Scale(element, 1.0f, 0.15f, plat::Mirroring::Replace));
   seq->Append(tweens.Scale(element, seat == 2 ? 0.5f : 0.55f, 0.15f));
 
-  plat::InstanceOf<AlignmentManager>(engine).AlignOpponentContainer();
+  peers.alignment->AlignOpponentContainer();
   AfterCard(false);
 }
 
 void ThrowCardManager::AfterCard(bool seatA) {
   auto& engine = GetEngine();
   auto& t = Trick(engine);
-  auto& turn = plat::InstanceOf<TurnManager>(engine);
+  TurnManager& turn = *peers.turn;
   if (t.playCount == 0) {
     const auto& last = t.thrownCardList.back()->Name();
     if (IsSpade(last) && !t.spadesBroken) BreakSpades();
@@ -129,23 +129,22 @@ void ThrowCardManager::AfterCard(bool seatA) {
     if (seatA) {
       turn.PlayerTurnChanger();
       turn.PlayerTurnControl();
-      plat::InstanceOf<BotManager>(engine).BotPlay();
+      peers.bots->BotPlay();
     } else {
-      StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
+      StartGameSequence(engine, peers.deck->RegularTurnStart());
       turn.PlayerTurnChanger();
     }
   } else {
     turn.KillTurnIndicators();
-    plat::InstanceOf<GameLogic>(engine).GameControl();
+    peers.logic->GameControl();
   }
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine)) sound->ThrowingCard();
+  if (peers.sound) peers.sound->ThrowingCard();
 }
 
 void ThrowCardManager::BreakSpades() {
   auto& engine = GetEngine();
   Trick(engine).spadesBroken = true;
-  if (auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine))
-    effect->StartSequence(effect->SpadesBrokenAnim());
+  if (auto* effect = peers.spadesBroken) effect->StartSequence(effect->SpadesBrokenAnim());
 }
 
 void ThrowCardManager::SetSuit(const std::string& cardName) {

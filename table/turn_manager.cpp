@@ -1,17 +1,8 @@
 #include "table/turn_manager.h"
 
 #include "model/rules.h"
-#include "platform/instance.h"
 
 namespace table {
-
-TurnManager::~TurnManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void TurnManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 void TurnManager::PlayerTurnChanger() {
   auto& turn = Turn(GetEngine());

@@ -19,8 +19,6 @@ class TurnManager : public plat::Behaviour {
   };
 
   using Behaviour::Behaviour;
-  ~TurnManager() override;
-  void Awake() override;
 
   std::array<int, 4> clockWiseTurn{0, 3, 2, 1};
   std::array<int, 4> anticlockWiseTurn{0, 1, 2, 3};

@@ -14,6 +14,7 @@
 #include "scenes/results_scene.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(TableLayout, TheBiddingPopupLeavesEveryCornerIndexOfTheHandInSight) {
   for (float width : kWidths) {
     SCOPED_TRACE(std::to_string(width) + " wide");
     LayoutTable t(width);
-    auto& deck = plat::InstanceOf<table::DeckManager>(t.engine);
+    auto& deck = scenes_test::SceneManager<table::DeckManager>(t.engine);
     deck.GeneralClearList();
     table::Hands(t.engine).playerACardList = hand;
     deck.GenerateCards();

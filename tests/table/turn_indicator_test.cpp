@@ -9,6 +9,7 @@
 #include "scenes/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(TurnIndicators, OnlyTheSeatToActShowsItsRipple) {
   engine.RegisterScene("Game", BuildGameScene);
   engine.LoadScene("Game");
   table::SeatAPlayer player(engine);
-  auto& turn = plat::InstanceOf<table::TurnManager>(engine);
+  auto& turn = scenes_test::SceneManager<table::TurnManager>(engine);
   int framesChecked = 0;
   while (!roundOver && engine.Now() < 300) {
     engine.Frame();
