@@ -33,6 +33,7 @@ constexpr const char* kGreenBig = "Images/Bidding/GreenBigButton";
 BiddingManager::BiddingManager(plat::Scene& scene) : plat::Behaviour(scene) {}
 
 void BiddingManager::Awake() {
+  plat::RequirePeers(*this, "BiddingManager", {{"state", state}});
   // The lists are taken here as well as at the start, so that a manager that clears the
   // indicators during its own start finds them whatever order the managers start in.
   BuildLists();
@@ -50,7 +51,7 @@ void BiddingManager::BuildLists() {
 }
 
 bool BiddingManager::GameIsNew() const {
-  return table::Trick(GetEngine()).gameState == model::GameState::New;
+  return state->trick.gameState == model::GameState::New;
 }
 
 bool BiddingManager::SoloGame() const {
@@ -74,7 +75,7 @@ void BiddingManager::Pulse(plat::Element* e, float scale, float seconds) {
 plat::Task BiddingManager::BiddingStart() {
   if (GameIsNew()) co_return;
   ++biddingCount;
-  const int seat = table::Turn(GetEngine()).playerTurn;
+  const int seat = state->turn.playerTurn;
   if (seat == 0) {
     table::StartGameSequence(GetEngine(), BiddingPopup());
     co_return;
@@ -363,7 +364,7 @@ int BiddingManager::BiddingPredictionAlgorithm(int chosenPlayer) {
   if (chosenPlayer < 0 || chosenPlayer > 3) return 1;
   BidEstimateInput input;
   input.seat = chosenPlayer;
-  input.hand = table::HandCodes(GetEngine(), chosenPlayer);
+  input.hand = table::HandCodes(state->hands, chosenPlayer);
   const int bid = ::bidding::BiddingPredictionAlgorithm(input, GetEngine().Rng());
   if (peers.scores) *peers.scores->BidOf(chosenPlayer) = bid;
   return bid;

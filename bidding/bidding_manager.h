@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace presentation {
 class SoundManager;
@@ -40,6 +42,9 @@ class BiddingManager : public plat::Behaviour {
   void Awake() override;
   void Start() override;
 
+  // The table's state of the game under way: whose turn it is, the hands the bots bid on and
+  // whether a new game is being set up; required, set by the scene builder.
+  plat::Required<table::TableState> state;
   // The managers the bidding calls, set by the scene builder (see platform/peer.h). All are
   // optional: the bidding side of the table works without the rest of it.
   struct Peers {

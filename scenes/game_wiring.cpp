@@ -20,6 +20,7 @@
 #include "table/deal_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
+#include "table/table_state.h"
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 // Every manager the table's managers call, as the scene has them (null where it has none).
 struct TableManagers {
+  table::TableState* state;
   table::DealManager* deal;
   table::DeckManager* deck;
   table::TurnManager* turn;
@@ -51,8 +53,9 @@ struct TableManagers {
   presentation::SpadesBrokenManager* spadesBroken;
 };
 
-TableManagers ManagersOf(const plat::Scene& scene) {
+TableManagers ManagersOf(plat::Scene& scene, table::TableState& state) {
   return {
+      .state = &state,
       .deal = scene.FindManager<table::DealManager>(),
       .deck = scene.FindManager<table::DeckManager>(),
       .turn = scene.FindManager<table::TurnManager>(),
@@ -79,7 +82,16 @@ TableManagers ManagersOf(const plat::Scene& scene) {
 }
 
 void WireTableSide(const TableManagers& m) {
-  if (m.deal) m.deal->deck = m.deck;
+  if (m.deal) {
+    m.deal->state = m.state;
+    m.deal->deck = m.deck;
+  }
+  if (m.deck) m.deck->state = m.state;
+  if (m.turn) m.turn->state = m.state;
+  if (m.logic) m.logic->state = m.state;
+  if (m.thrower) m.thrower->state = m.state;
+  if (m.alignment) m.alignment->state = m.state;
+  if (m.bots) m.bots->state = m.state;
   if (m.deck)
     m.deck->peers = {.deal = m.deal,
                      .turn = m.turn,
@@ -118,6 +130,7 @@ void WireTableSide(const TableManagers& m) {
 }
 
 void WireBiddingSide(const TableManagers& m) {
+  if (m.bidding) m.bidding->state = m.state;
   if (m.bidding)
     m.bidding->peers = {.scores = m.scores,
                         .scoreboard = m.scoreboard,
@@ -148,7 +161,10 @@ void WireResultsSide(const TableManagers& m) {
 }  // namespace
 
 void WireTable(plat::Scene& scene) {
-  const TableManagers managers = ManagersOf(scene);
+  // The table's state lives with the scene: one owner per table scene, made here.
+  auto* owner = scene.FindManager<table::TableStateOwner>();
+  if (!owner) owner = &scene.AddManager<table::TableStateOwner>();
+  const TableManagers managers = ManagersOf(scene, owner->state);
   WireTableSide(managers);
   WireBiddingSide(managers);
   WireResultsSide(managers);

@@ -34,6 +34,7 @@ void SeatAPlayer::FindManagers() {
   plat::Scene* scene = engine_.CurrentScene();
   settings_ = scene ? scene->FindManager<presentation::GeneralGameSettings>() : nullptr;
   bidding_ = scene ? scene->FindManager<bidding::BiddingManager>() : nullptr;
+  table_ = FindCurrentTable(engine_);
 }
 
 bool SeatAPlayer::AnswerLayoutPopup() {
@@ -78,13 +79,13 @@ bool SeatAPlayer::Bid() {
 }
 
 bool SeatAPlayer::Play() {
-  if (Turn(engine_).playerTurn != 0) return false;
-  auto& hand = Hands(engine_).playerACards;
+  if (!table_ || table_->turn.playerTurn != 0) return false;
+  auto& hand = table_->hands.playerACards;
   bool any = false;
   for (auto* e : hand)
     if (auto* c = e->GetComponent<Card>(); c && c->touchable) any = true;
   if (!any) return false;
-  std::string code = BotManager::ChooseCard(engine_, 0);
+  std::string code = BotManager::ChooseCard(engine_, *table_, 0);
   decisions_ += 1;
   for (auto* e : hand)
     if (e->Name() == code) return e->Touch();

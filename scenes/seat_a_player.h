@@ -14,6 +14,8 @@ class GeneralGameSettings;
 
 namespace table {
 
+struct TableState;
+
 // Plays seat A without a person: it answers the first-start hand-layout choice, bids the hint
 // (or the highest bid the popup allows when the hint is disabled) through the popup's own
 // buttons, and plays by the bot card procedure as a bot whose partner is seat C.
@@ -36,6 +38,7 @@ class SeatAPlayer {
   std::uint64_t managersOfLoad_ = 0;
   presentation::GeneralGameSettings* settings_ = nullptr;
   bidding::BiddingManager* bidding_ = nullptr;
+  TableState* table_ = nullptr;
   long decisions_ = 0;
   plat::Element* popup_ = nullptr;
   plat::Element* confirm_ = nullptr;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace presentation {
 class SoundManager;
@@ -16,6 +18,11 @@ namespace table {
 class AlignmentManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
+  void Awake() override;
+
+  // The table's state of the game under way, whose hands it lays out; required, set by the scene
+  // builder.
+  plat::Required<TableState> state;
 
   // The parents of the four hands by seat, playerContainer[seat] for playerAContainer ..
   // playerDContainer; the bots' containers are rotated to their side.

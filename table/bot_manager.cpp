@@ -15,21 +15,22 @@ namespace table {
 using plat::Wait;
 
 void BotManager::Awake() {
-  plat::RequirePeers(*this, "BotManager", {{"turn", peers.turn}, {"thrower", peers.thrower}});
+  plat::RequirePeers(*this, "BotManager",
+                     {{"state", state}, {"turn", peers.turn}, {"thrower", peers.thrower}});
 }
 
 void BotManager::BotPlay() {
   auto& engine = GetEngine();
-  if (Trick(engine).gameState == model::GameState::New) return;
+  if (state->trick.gameState == model::GameState::New) return;
   StartGameSequence(engine, BotPlayLogic());
 }
 
-bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
-  auto& t = Trick(engine);
+bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState& table, int seat) {
+  const TrickState& t = table.trick;
   auto& settings = model::Settings(engine);
   bots::BotPlayInput input;
   input.seat = seat;
-  input.hand = HandCodes(engine, seat);
+  input.hand = HandCodes(table.hands, seat);
   for (auto* e : t.thrownCardList)
     input.trick.push_back(e->Name());
   input.highest = t.highest;
@@ -45,9 +46,9 @@ bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
   return input;
 }
 
-std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
+std::string BotManager::ChooseCard(plat::Engine& engine, const TableState& table, int seat) {
   if (seat < 0 || seat > 3) return "";
-  return bots::ChooseBotCard(ReadTable(engine, seat), engine.Rng());
+  return bots::ChooseBotCard(ReadTable(engine, table, seat), engine.Rng());
 }
 
 plat::Task BotManager::BotPlayLogic() {
@@ -58,8 +59,8 @@ plat::Task BotManager::BotPlayLogic() {
   while (effect && effect->animProtection)
     co_await Wait{0.1};
 
-  int seat = Turn(engine).playerTurn;
-  auto& hands = Hands(engine);
+  int seat = state->turn.playerTurn;
+  auto& hands = state->hands;
   std::vector<plat::Element*>* elements = nullptr;
   switch (seat) {
     case 1:
@@ -74,7 +75,7 @@ plat::Task BotManager::BotPlayLogic() {
     default:
       co_return;
   }
-  std::string card = ChooseCard(engine, seat);
+  std::string card = ChooseCard(engine, *state, seat);
   if (card.empty() || elements->empty()) co_return;
   peers.thrower->BotThrowCard(card, *elements);
 }

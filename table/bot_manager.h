@@ -3,6 +3,7 @@
 #include "bots/bot_play.h"
 #include "platform/engine.h"
 #include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace presentation {
 class SpadesBrokenManager;
@@ -19,6 +20,8 @@ class BotManager : public plat::Behaviour {
   using Behaviour::Behaviour;
   void Awake() override;
 
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
   // The managers a bot's turn calls, set by the scene builder (see platform/peer.h).
   struct Peers {
     // Required: the turn indicators and the thrower that plays the chosen card.
@@ -35,9 +38,9 @@ class BotManager : public plat::Behaviour {
   plat::Task BotPlayLogic();
   // What the acting seat sees of the table: its hand, the trick in play, the records of the
   // earlier tricks, the bids, the tricks taken and the game's options.
-  static bots::BotPlayInput ReadTable(plat::Engine& engine, int seat);
+  static bots::BotPlayInput ReadTable(plat::Engine& engine, const TableState& table, int seat);
   // The card the bot in playerTurn plays now, by the bot card procedure.
-  static std::string ChooseCard(plat::Engine& engine, int seat);
+  static std::string ChooseCard(plat::Engine& engine, const TableState& table, int seat);
 };
 
 }  // namespace table

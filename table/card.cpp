@@ -7,7 +7,7 @@
 namespace table {
 
 void Card::TouchCard(plat::Element& self, ThrowCardManager& thrower) const {
-  if (!touchable || Turn(self.GetEngine()).playerTurn != 0) return;
+  if (!touchable || thrower.state->turn.playerTurn != 0) return;
   thrower.ThrowCard(&self);
 }
 

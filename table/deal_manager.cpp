@@ -8,7 +8,7 @@
 namespace table {
 
 void DealManager::Awake() {
-  plat::RequirePeers(*this, "DealManager", {{"deck", deck}});
+  plat::RequirePeers(*this, "DealManager", {{"state", state}, {"deck", deck}});
 }
 
 void DealManager::DealDeck() {
@@ -16,7 +16,7 @@ void DealManager::DealDeck() {
   DeckManager& deckManager = *deck;
   deckManager.GeneralClearList();
   dealer_.DealCards(engine.Rng());
-  auto& hands = Hands(engine);
+  auto& hands = state->hands;
   hands.playerACardList = dealer_.hands[0];
   hands.playerBCardList = dealer_.hands[1];
   hands.playerCCardList = dealer_.hands[2];

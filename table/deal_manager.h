@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/peer.h"
 #include "table/dealer.h"
+#include "table/table_state.h"
 
 namespace table {
 
@@ -18,6 +19,9 @@ class DealManager : public plat::Behaviour {
   using Behaviour::Behaviour;
   void Awake() override;
 
+  // The table's state of the game under way, which takes the dealt hands; required, set by the
+  // scene builder.
+  plat::Required<TableState> state;
   // Required peer, set by the scene builder (see platform/peer.h): the conductor, which clears
   // the table before the deal and makes the dealt cards' elements.
   plat::Required<DeckManager> deck;

@@ -35,7 +35,8 @@ DeckManager::~DeckManager() {
 
 void DeckManager::Awake() {
   plat::RequirePeers(*this, "DeckManager",
-                     {{"deal", peers.deal},
+                     {{"state", state},
+                      {"deal", peers.deal},
                       {"turn", peers.turn},
                       {"logic", peers.logic},
                       {"alignment", peers.alignment},
@@ -79,7 +80,7 @@ plat::Task DeckManager::NewGameDealer() {
   auto& engine = GetEngine();
   PlayerPrefs prefs(engine.Store());
   auto& settings = model::Settings(engine);
-  auto& trick = Trick(engine);
+  auto& trick = state->trick;
   if (auto* general = peers.general) {
     if (general->newGamePopup && general->newGamePopup->ActiveInHierarchy())
       general->StartSequence(general->NewGamePopupToggleIE(0));
@@ -97,7 +98,7 @@ plat::Task DeckManager::NewGameDealer() {
     stats.gameCount = profile::CountAfter(stats.gameCount, 1);
     prefs.SetGameCount(stats.gameCount);
   }
-  Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
+  state->turn.turnPath = model::TurnPathFromText(prefs.GetGameFlow());
   if (peers.theme) peers.theme->PickRoomTheme();
   // Nothing of the game before may run into this one or hold the bots back.
   if (peers.smiles) peers.smiles->NewGame();
@@ -126,7 +127,7 @@ plat::Task DeckManager::NewGameDealer() {
 
 plat::Task DeckManager::NewRoundDealer() {
   auto& engine = GetEngine();
-  auto& trick = Trick(engine);
+  auto& trick = state->trick;
   co_await Wait{0.2};
 
   DeleteAllCards();
@@ -165,7 +166,7 @@ plat::Task DeckManager::FirstTurnStart() {
 plat::Task DeckManager::RegularTurnStart() {
   auto& engine = GetEngine();
   co_await Wait{0.2};
-  if (Turn(engine).playerTurn != 0)
+  if (state->turn.playerTurn != 0)
     peers.bots->BotPlay();
   else
     PlayerTurnSetup();
@@ -173,7 +174,7 @@ plat::Task DeckManager::RegularTurnStart() {
 
 void DeckManager::PickingStartingPlayer() {
   auto& rng = GetEngine().Rng();
-  auto& turn = Turn(GetEngine());
+  auto& turn = state->turn;
   if (rng.Range(0, 100) < 50)
     turn.playerTurn = 0;
   else
@@ -198,7 +199,7 @@ void DeckManager::GeneralClearList() {
   a.listOfClubs.clear();
   a.listOfSpades.clear();
   a.listOfHearts.clear();
-  auto& h = Hands(engine);
+  auto& h = state->hands;
   h.playerACards.clear();
   h.playerBCards.clear();
   h.playerCCards.clear();
@@ -207,7 +208,7 @@ void DeckManager::GeneralClearList() {
   h.playerBCardList.clear();
   h.playerCCardList.clear();
   h.playerDCardList.clear();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   t.playCount = 0;
   t.chosenSuit.reset();
   t.highest = 0;
@@ -220,21 +221,21 @@ void DeckManager::GeneralClearList() {
 
 void DeckManager::NewGameClearList() {
   GeneralClearList();
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   t.endTurnCount = 0;
   model::Progress(GetEngine()) = {};
   t.gameState = model::GameState::Playing;
 }
 
 void DeckManager::GenerateCards() {
-  if (Hands(GetEngine()).playerACardList.empty()) return;
+  if (state->hands.playerACardList.empty()) return;
   DealPlayersCards();
   peers.alignment->AlignTheCards();
 }
 
 void DeckManager::DealPlayersCards() {
   auto& engine = GetEngine();
-  auto& h = Hands(engine);
+  auto& h = state->hands;
   PlayerPrefs prefs(engine.Store());
   std::string style = ShownCardStyle(prefs.GetCardStyle());
   std::string back = "Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back";
@@ -282,9 +283,9 @@ void DeckManager::PlayerTurnSetup() {
   auto& engine = GetEngine();
   peers.turn->PlayerTurnControl();
   std::vector<model::Card> hand;
-  for (auto* e : Hands(engine).playerACards)
+  for (auto* e : state->hands.playerACards)
     if (auto card = model::ParseCard(e->Name())) hand.push_back(*card);
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   AlignmentManager& alignment = *peers.alignment;
   alignment.chosenTypes.clear();
   for (model::Suit s : model::PlayableSuits(hand, t.chosenSuit, t.spadesBroken))
@@ -304,7 +305,7 @@ void DeckManager::RemoveFromSuits(plat::Element* chosenCard) {
 }
 
 void DeckManager::RemoveThrownCard(const std::string& chosenCard) {
-  auto& h = Hands(GetEngine());
+  auto& h = state->hands;
   for (auto* list : {&h.playerBCardList, &h.playerCCardList, &h.playerDCardList}) {
     auto it = std::find(list->begin(), list->end(), chosenCard);
     if (it != list->end()) {

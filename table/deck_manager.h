@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace bidding {
 class BiddingManager;
@@ -44,12 +45,6 @@ class TurnManager;
 // a game and a round, and the hand-over from dealing to bidding and from bidding to play.
 class DeckManager : public plat::Behaviour {
  public:
-  // The hands, shared by every manager of the table and kept for the program's lifetime.
-  struct Wide {
-    std::vector<std::string> playerACardList, playerBCardList, playerCCardList, playerDCardList;
-    std::vector<plat::Element*> playerACards, playerBCards, playerCCards, playerDCards;
-  };
-
   using Behaviour::Behaviour;
   ~DeckManager() override;
   void Awake() override;
@@ -63,6 +58,8 @@ class DeckManager : public plat::Behaviour {
   // The adverts, which load one each time the table scene starts; given by the scene.
   services::AdsManager* ads = nullptr;
 
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
   // The managers the conductor calls, set by the scene builder (see platform/peer.h).
   struct Peers {
     // Required: the rest of the table.
@@ -126,33 +123,5 @@ class DeckManager : public plat::Behaviour {
   // Removes a played code from the bot hand that holds it.
   void RemoveThrownCard(const std::string& chosenCard);
 };
-
-// The hands of the table.
-inline DeckManager::Wide& Hands(plat::Engine& engine) {
-  return engine.Global<DeckManager::Wide>();
-}
-
-// The codes of a seat's hand in hand order. Seat A's code list is emptied when its card elements
-// are made, so its codes are the names of its elements; a seat outside 0..3 has none.
-inline std::vector<std::string> HandCodes(plat::Engine& engine, int seat) {
-  auto& hands = Hands(engine);
-  switch (seat) {
-    case 0: {
-      std::vector<std::string> codes;
-      codes.reserve(hands.playerACards.size());
-      for (const plat::Element* card : hands.playerACards)
-        codes.push_back(card->Name());
-      return codes;
-    }
-    case 1:
-      return hands.playerBCardList;
-    case 2:
-      return hands.playerCCardList;
-    case 3:
-      return hands.playerDCardList;
-    default:
-      return {};
-  }
-}
 
 }  // namespace table

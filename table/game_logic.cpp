@@ -17,12 +17,12 @@ namespace table {
 using plat::Wait;
 
 void GameLogic::Awake() {
-  plat::RequirePeers(*this, "GameLogic", {{"deck", peers.deck}});
+  plat::RequirePeers(*this, "GameLogic", {{"state", state}, {"deck", peers.deck}});
 }
 
 void GameLogic::GameControl() {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   if (t.playCount != 3) return;
   t.playCount = 0;
   t.endTurnCount += 1;
@@ -33,16 +33,16 @@ void GameLogic::GameControl() {
     for (auto* e : t.thrownCardList)
       codes.push_back(e->Name());
     // The leader sits three turns before the seat that played the fourth card.
-    model::Seat leader = model::SeatAt(Turn(engine).playerTurn);
+    model::Seat leader = model::SeatAt(state->turn.playerTurn);
     for (int i = 0; i < 3; ++i)
-      leader = model::PreviousSeat(leader, Turn(engine).turnPath);
+      leader = model::PreviousSeat(leader, state->turn.turnPath);
     onTrick(model::Index(leader), codes, t.lastWinner);
   }
   StartGameSequence(engine, TurnWinnerCards());
 }
 
 void GameLogic::PickWinnerCard() {
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   t.winnerCard.clear();
   t.winnerCardObject = nullptr;
   if (!t.chosenSuit || t.highest < 1) return;
@@ -63,7 +63,7 @@ void GameLogic::PickWinnerCard() {
 plat::Task GameLogic::TurnWinnerCards() {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   auto* sound = peers.sound;
   co_await Wait{0.5};
 
@@ -114,7 +114,7 @@ plat::Task GameLogic::TurnWinnerCards() {
 plat::Task GameLogic::WinnerCardScaleAnim() {
   auto& tweens = GetEngine().Tweens();
   co_await Wait{0.15};
-  plat::Element* card = Trick(GetEngine()).winnerCardObject;
+  plat::Element* card = state->trick.winnerCardObject;
   if (!card) co_return;
   auto seq = tweens.MakeSequence();
   seq->Append(tweens.Scale(card, 0.9f, 0.1f));
@@ -123,7 +123,7 @@ plat::Task GameLogic::WinnerCardScaleAnim() {
 
 void GameLogic::StartSmallTurn() {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   if (t.endTurnCount > 12) {
     if (auto& onRoundEnd = Events(engine).onRoundEnd) onRoundEnd();
     if (peers.turnEnd) StartGameSequence(engine, peers.turnEnd->DeckEndPopup());
@@ -133,13 +133,13 @@ void GameLogic::StartSmallTurn() {
   t.chosenSuit.reset();
   t.highest = 0;
   t.playCount = 0;
-  Turn(engine).playerTurn = t.lastWinner < 0 ? 0 : t.lastWinner;
+  state->turn.playerTurn = t.lastWinner < 0 ? 0 : t.lastWinner;
   StartGameSequence(engine, peers.deck->RegularTurnStart());
   t.lastWinner = -1;
 }
 
 void GameLogic::ClearAllTurnList() {
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   t.thrownCardList.clear();
   if (!t.collectedCardList.empty()) {
     for (int i = 0; i < 4 && !t.collectedCardList.empty(); ++i) {

@@ -9,6 +9,7 @@
 #include "model/game_settings.h"
 #include "platform/engine.h"
 #include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace bidding {
 class BiddingManager;
@@ -29,26 +30,11 @@ class DeckManager;
 // the next trick or the end of the round.
 class GameLogic : public plat::Behaviour {
  public:
-  // The trick state and the game-end state, kept for the program's lifetime.
-  struct Wide {
-    std::vector<plat::Element*> thrownCardList;
-    std::vector<plat::Element*> collectedCardList;
-    std::vector<std::string> thrownCardRecords;
-    int playCount = 0;
-    std::optional<model::Suit> chosenSuit;  // the led suit, nothing before the lead
-    int highest = 0;
-    int highestPlayer = -1;  // the seat of the card that wins so far, -1 before the lead
-    bool spadesBroken = false;
-    int lastWinner = -1;  // the seat that won the trick being gathered, -1 between tricks
-    std::string winnerCard;
-    plat::Element* winnerCardObject = nullptr;
-    int endTurnCount = 0;
-    model::GameState gameState = model::GameState::Playing;
-  };
-
   using Behaviour::Behaviour;
   void Awake() override;
 
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
   // The managers the trick's end calls, set by the scene builder (see platform/peer.h).
   struct Peers {
     // Required: the conductor, which starts the next turn.
@@ -83,10 +69,5 @@ class GameLogic : public plat::Behaviour {
  private:
   int trickLeader_ = 0;
 };
-
-// The trick and game-end state.
-inline GameLogic::Wide& Trick(plat::Engine& engine) {
-  return engine.Global<GameLogic::Wide>();
-}
 
 }  // namespace table

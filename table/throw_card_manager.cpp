@@ -21,8 +21,7 @@ namespace {
 constexpr plat::Color kTrickShade = plat::Color::Grey(169.0f / 255.0f);
 
 // The trick as the rules see it, read from the table's bookkeeping.
-model::Trick ReadTrick(plat::Engine& engine) {
-  auto& t = Trick(engine);
+model::Trick ReadTrick(const TrickState& t) {
   model::Trick trick{
       .led = t.chosenSuit, .highest = t.highest, .highestPlayer = t.highestPlayer, .played = {}};
   for (auto* e : t.thrownCardList)
@@ -39,7 +38,8 @@ bool IsSpade(const std::string& code) {
 
 void ThrowCardManager::Awake() {
   plat::RequirePeers(*this, "ThrowCardManager",
-                     {{"deck", peers.deck},
+                     {{"state", state},
+                      {"deck", peers.deck},
                       {"alignment", peers.alignment},
                       {"turn", peers.turn},
                       {"bots", peers.bots},
@@ -49,7 +49,7 @@ void ThrowCardManager::Awake() {
 void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   DeckManager& deck = *peers.deck;
   const std::string code = pickedCard->Name();
   CardColorChange(pickedCard);
@@ -57,7 +57,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   SetHighestSuit(code);
 
   if (auto* card = pickedCard->GetComponent<Card>()) card->touchable = false;
-  auto& hand = Hands(engine).playerACards;
+  auto& hand = state->hands.playerACards;
   hand.erase(std::remove(hand.begin(), hand.end(), pickedCard), hand.end());
   deck.RemoveFromSuits(pickedCard);
   t.thrownCardList.push_back(pickedCard);
@@ -83,7 +83,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
                                     std::vector<plat::Element*>& chosenList) {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   PlayerPrefs prefs(engine.Store());
   int index = engine.Rng().Range(0, static_cast<int>(chosenList.size()));
   plat::Element* element = chosenList[index];
@@ -94,7 +94,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   SetSuit(cardName);
   SetHighestSuit(cardName);
 
-  int seat = Turn(engine).playerTurn;
+  int seat = state->turn.playerTurn;
   plat::Element* target = playerLocation[std::clamp(seat, 0, 3)];
 
   chosenList.erase(chosenList.begin() + index);
@@ -116,7 +116,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
 
 void ThrowCardManager::AfterCard(bool seatA) {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   TurnManager& turn = *peers.turn;
   if (t.playCount == 0) {
     const auto& last = t.thrownCardList.back()->Name();
@@ -143,40 +143,41 @@ void ThrowCardManager::AfterCard(bool seatA) {
 
 void ThrowCardManager::BreakSpades() {
   auto& engine = GetEngine();
-  Trick(engine).spadesBroken = true;
+  state->trick.spadesBroken = true;
   if (auto* effect = peers.spadesBroken) effect->StartSequence(effect->SpadesBrokenAnim());
 }
 
 void ThrowCardManager::SetSuit(const std::string& cardName) {
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   if (auto card = model::ParseCard(cardName); card && !t.chosenSuit) t.chosenSuit = card->suit;
 }
 
 void ThrowCardManager::SetHighestSuit(const std::string& cardName) {
   auto& engine = GetEngine();
   auto card = model::ParseCard(cardName);
-  if (!card || !model::TakesLead(ReadTrick(engine), *card)) return;
-  auto& t = Trick(engine);
+  if (!card || !model::TakesLead(ReadTrick(state->trick), *card)) return;
+  auto& t = state->trick;
   t.highest = model::Value(card->rank);
-  t.highestPlayer = Turn(engine).playerTurn;
+  t.highestPlayer = state->turn.playerTurn;
 }
 
 void ThrowCardManager::SpadesBrokenControl() {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
-  if (model::TrickTrumped(t.chosenSuit, ReadTrick(engine).played) && !t.spadesBroken) BreakSpades();
+  auto& t = state->trick;
+  if (model::TrickTrumped(t.chosenSuit, ReadTrick(state->trick).played) && !t.spadesBroken)
+    BreakSpades();
 }
 
 void ThrowCardManager::CardColorChange(plat::Element* chosenCard) {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   if (t.playCount == 0) return;
   auto card = model::ParseCard(chosenCard->Name());
   if (!card || (card->suit != t.chosenSuit && card->suit != model::Suit::Spades)) {
     chosenCard->SetImageColor(kTrickShade);
     return;
   }
-  if (model::TakesLead(ReadTrick(engine), *card))
+  if (model::TakesLead(ReadTrick(state->trick), *card))
     ColorChangeAction(chosenCard);
   else
     engine.Tweens().Color(chosenCard, kTrickShade, 0.2f);
@@ -184,7 +185,7 @@ void ThrowCardManager::CardColorChange(plat::Element* chosenCard) {
 
 void ThrowCardManager::ColorChangeAction(plat::Element* chosenCard) {
   auto& tweens = GetEngine().Tweens();
-  for (auto* e : Trick(GetEngine()).thrownCardList)
+  for (auto* e : state->trick.thrownCardList)
     tweens.Color(e, e == chosenCard ? plat::kWhite : kTrickShade, 0.2f);
 }
 

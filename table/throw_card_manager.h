@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace presentation {
 class SoundManager;
@@ -26,6 +27,8 @@ class ThrowCardManager : public plat::Behaviour {
   using Behaviour::Behaviour;
   void Awake() override;
 
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
   // The managers a played card moves on, set by the scene builder (see platform/peer.h).
   struct Peers {
     // Required: the rest of the table.

@@ -4,8 +4,12 @@
 
 namespace table {
 
+void TurnManager::Awake() {
+  plat::RequirePeers(*this, "TurnManager", {{"state", state}});
+}
+
 void TurnManager::PlayerTurnChanger() {
-  auto& turn = Turn(GetEngine());
+  auto& turn = state->turn;
   EndRipple(turn.playerTurn);
   turn.playerTurn = model::Index(model::NextSeat(model::SeatAt(turn.playerTurn), turn.turnPath));
 }
@@ -28,7 +32,7 @@ void TurnManager::FadeOut(plat::Element* indicator) {
 
 void TurnManager::PlayerTurnControl() {
   auto& tweens = GetEngine().Tweens();
-  int current = Turn(GetEngine()).playerTurn;
+  int current = state->turn.playerTurn;
   for (int i = 0; i < static_cast<int>(turnIndicators.size()); ++i) {
     plat::Element* indicator = turnIndicators[i];
     if (!indicator) continue;

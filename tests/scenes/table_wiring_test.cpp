@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "bidding/bidding_manager.h"
 #include "platform/engine.h"
 #include "scenes/game_scene.h"
 #include "table/bot_manager.h"
@@ -11,6 +12,7 @@
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/throw_card_manager.h"
+#include "table/turn_manager.h"
 
 namespace {
 
@@ -66,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPeer{"BotsTurn", [](plat::Scene& s) { Of<table::BotManager>(s).peers.turn = {}; },
                     "BotManager: .*'turn'"},
         MissingPeer{"DealDeck", [](plat::Scene& s) { Of<table::DealManager>(s).deck = {}; },
-                    "DealManager: .*'deck'"}),
+                    "DealManager: .*'deck'"},
+        MissingPeer{"TurnState", [](plat::Scene& s) { Of<table::TurnManager>(s).state = {}; },
+                    "TurnManager: .*'state'"},
+        MissingPeer{"BiddingState",
+                    [](plat::Scene& s) { Of<bidding::BiddingManager>(s).state = {}; },
+                    "BiddingManager: .*'state'"}),
     [](const auto& info) { return info.param.name; });
 
 // The same table with nothing taken away wakes and deals: the builder sets every required peer.

@@ -103,9 +103,9 @@ class TestTable {
   bidding::NilManager& Nils() { return SceneManager<bidding::NilManager>(engine); }
   scoring::ScoreManager::Wide& Scores() { return scoring::ScoreManager::Fields(engine); }
   profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
-  table::GameLogic::Wide& Trick() { return table::Trick(engine); }
+  table::TrickState& Trick() { return table::Trick(engine); }
   model::GameSettings& Settings() { return model::Settings(engine); }
-  table::TurnManager::Wide& Turn() { return table::Turn(engine); }
+  table::TurnState& Turn() { return table::Turn(engine); }
   scoring::TurnEndManager& End() { return SceneManager<scoring::TurnEndManager>(engine); }
   scoring::ScoreboardManager& Board() { return SceneManager<scoring::ScoreboardManager>(engine); }
   profile::GameStatsManager& StatsManager() {
