@@ -8,7 +8,7 @@
 #include "presentation/general_game_settings.h"
 #include "scoring/score_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/table_events.h"
@@ -83,7 +83,7 @@ bool SeatAPlayer::Play() {
   auto& hand = table_->hands.playerACards;
   bool any = false;
   for (auto* e : hand)
-    if (auto* c = e->GetComponent<Card>(); c && c->touchable) any = true;
+    if (auto* c = e->GetComponent<CardTouch>(); c && c->touchable) any = true;
   if (!any) return false;
   std::string code = BotManager::ChooseCard(engine_, *table_, 0);
   decisions_ += 1;

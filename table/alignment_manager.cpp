@@ -5,7 +5,7 @@
 #include "model/card.h"
 #include "model/player_prefs.h"
 #include "presentation/sound_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/fan_layout.h"
 #include "table/game_sequences.h"
@@ -248,7 +248,7 @@ void AlignmentManager::MarkPlayableCards() {
   auto& hand = state->hands.playerACards;
   for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
     plat::Element* card = hand[i];
-    auto* c = card->GetComponent<Card>();
+    auto* c = card->GetComponent<CardTouch>();
     if (chosenTypes.empty()) {
       if (c) c->touchable = false;
       card->SetImageColor(plat::Color::Grey(169.0f / 255.0f));

@@ -18,7 +18,7 @@
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deal_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
@@ -247,7 +247,7 @@ void DeckManager::DealPlayersCards() {
     e->SetLocalRotation(0);
     e->SetLocalPosition(origin);
     e->SetOnTouch([e, thrower = peers.thrower.get()] {
-      if (auto* card = e->GetComponent<Card>()) card->TouchCard(*e, *thrower);
+      if (auto* card = e->GetComponent<CardTouch>()) card->TouchCard(*e, *thrower);
     });
     return e;
   };
@@ -270,7 +270,7 @@ void DeckManager::DealPlayersCards() {
 void DeckManager::DeleteAllCards() {
   std::vector<plat::Element*> doomed;
   GetScene().Root()->ForEach([&](plat::Element& e) {
-    if (&e != cards && !e.IsDestroyed() && e.GetComponent<Card>()) doomed.push_back(&e);
+    if (&e != cards && !e.IsDestroyed() && e.GetComponent<CardTouch>()) doomed.push_back(&e);
   });
   auto& tweens = GetEngine().Tweens();
   for (auto* e : doomed) {

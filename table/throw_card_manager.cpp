@@ -8,7 +8,7 @@
 #include "presentation/spades_broken_manager.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
@@ -56,7 +56,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   SetSuit(code);
   SetHighestSuit(code);
 
-  if (auto* card = pickedCard->GetComponent<Card>()) card->touchable = false;
+  if (auto* card = pickedCard->GetComponent<CardTouch>()) card->touchable = false;
   auto& hand = state->hands.playerACards;
   hand.erase(std::remove(hand.begin(), hand.end(), pickedCard), hand.end());
   deck.RemoveFromSuits(pickedCard);

@@ -145,7 +145,7 @@ std::vector<plat::Element*>& TestTable::BotCards(int seat) {
 }
 
 bool TestTable::Touchable(const plat::Element* e) {
-  auto* c = e->GetComponent<table::Card>();
+  auto* c = e->GetComponent<table::CardTouch>();
   return c && c->touchable;
 }
 

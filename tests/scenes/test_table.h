@@ -26,7 +26,7 @@
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/turn_manager.h"

@@ -12,7 +12,7 @@
 #include "platform/engine.h"
 #include "platform/instance.h"
 #include "scenes/game_scene.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/turn_manager.h"

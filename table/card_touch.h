@@ -6,8 +6,8 @@ namespace table {
 
 class ThrowCardManager;
 
-// The game data of a card element: whether seat A may play it now.
-class Card : public plat::ComponentOf<Card> {
+// The touch part of a card element: whether seat A may play it now, and what a touch does.
+class CardTouch : public plat::ComponentOf<CardTouch> {
  public:
   // Set by the hand layout for the cards seat A may play; cleared when the card is played.
   bool touchable = false;

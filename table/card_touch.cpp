@@ -1,4 +1,4 @@
-#include "table/card.h"
+#include "table/card_touch.h"
 
 #include "platform/engine.h"
 #include "table/throw_card_manager.h"
@@ -6,7 +6,7 @@
 
 namespace table {
 
-void Card::TouchCard(plat::Element& self, ThrowCardManager& thrower) const {
+void CardTouch::TouchCard(plat::Element& self, ThrowCardManager& thrower) const {
   if (!touchable || thrower.state->turn.playerTurn != 0) return;
   thrower.ThrowCard(&self);
 }
