@@ -2,7 +2,6 @@
 
 #include "model/player_prefs.h"
 #include "presentation/general_game_settings.h"
-#include "table/deck_manager.h"
 
 namespace presentation {
 
@@ -16,10 +15,6 @@ constexpr double kPageSettle = 0.3;
 void Lock(plat::Element* a, plat::Element* b, bool touchable) {
   if (a) a->SetInteractable(touchable);
   if (b) b->SetInteractable(touchable);
-}
-
-void StartFirstGame(GeneralGameSettings& settings) {
-  if (settings.deck) settings.deck->StartNewGame();
 }
 
 }  // namespace
@@ -100,9 +95,9 @@ void ChooseCardStyle(GeneralGameSettings& self, const char* style) {
   Lock(self.alignmentOne, self.alignmentTwo, false);
   PlayerPrefs(self.GetEngine().Store()).SetCardStyle(style);
   // The closing runs on the settings manager, not with the game, so that starting the game
-  // (which ends the sequences of any game before it) does not stop it half way.
+  // (which the table scene does next, and which ends the sequences of any game before it) does
+  // not stop it half way.
   self.StartSequence(self.AlignmentPopup());
-  StartFirstGame(self);
 }
 }  // namespace
 

@@ -2,10 +2,6 @@
 
 #include "platform/engine.h"
 
-namespace table {
-class DeckManager;
-}
-
 namespace presentation {
 
 class AvatarPopup;
@@ -43,10 +39,6 @@ class GeneralGameSettings : public plat::Behaviour {
   plat::Element* alignmentWarning = nullptr;
   plat::Element* alignmentIcon = nullptr;
   plat::Element* alignmentBg = nullptr;
-
-  // Optional peer, set by the scene builder (see platform/peer.h): the conductor of the table,
-  // which deals the first game once the hand-layout popup of the very first start is answered.
-  table::DeckManager* deck = nullptr;
 
   // The settings and avatar popups, which the scene builds with their own elements.
   SettingsPopup* settingsPopup = nullptr;

@@ -1,7 +1,10 @@
 #include "scenes/game_wiring.h"
 
+#include <string>
+
 #include "bidding/bidding_manager.h"
 #include "bidding/nil_manager.h"
+#include "presentation/alignment_popup.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/smile_manager.h"
@@ -155,7 +158,24 @@ void WireResultsSide(const TableManagers& m) {
     m.turnEnd->general = m.general;
   }
   if (m.stats) m.stats->level = m.level;
-  if (m.general) m.general->deck = m.deck;
+}
+
+// The first-start popup's last answer, the card style, deals the first game. The popup belongs to
+// the settings and the game to the table; the scene, which has both, hands one to the other.
+void WireFirstStart(plat::Scene& scene, const TableManagers& m) {
+  if (!m.general) return;
+  namespace n = presentation::alignment_names;
+  const std::string page = std::string(n::kAlignmentPopup) + "/" + n::kSortingContent + "/";
+  auto bind = [&](const char* name, void (presentation::GeneralGameSettings::*answer)()) {
+    plat::Element* button = scene.Root()->Find(page + name);
+    if (!button) return;
+    button->SetOnClick([general = m.general, deck = m.deck, answer] {
+      (general->*answer)();
+      if (deck) deck->StartNewGame();
+    });
+  };
+  bind(n::kAlignmentOne, &presentation::GeneralGameSettings::ClassicCardButton);
+  bind(n::kAlignmentTwo, &presentation::GeneralGameSettings::ModernCardButton);
 }
 
 }  // namespace
@@ -168,4 +188,5 @@ void WireTable(plat::Scene& scene) {
   WireTableSide(managers);
   WireBiddingSide(managers);
   WireResultsSide(managers);
+  WireFirstStart(scene, managers);
 }
