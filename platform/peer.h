@@ -19,7 +19,8 @@ template <class T>
 class Required {
  public:
   Required() = default;
-  Required(T* peer) : peer_(peer) {}  // NOLINT: set from the builder's pointer
+  // Not explicit: the builder hands over its pointers as they are.
+  Required(T* peer) : peer_(peer) {}
   Required& operator=(T* peer) {
     peer_ = peer;
     return *this;
