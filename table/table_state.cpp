@@ -1,5 +1,6 @@
 #include "table/table_state.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,10 +26,30 @@ std::vector<std::string> HandCodes(const HandsState& hands, int seat) {
   }
 }
 
+namespace {
+
+// The table found last, kept for the scene it was found in: the headless log asks for it at
+// every card played.
+struct FoundTable {
+  std::uint64_t sceneLoad = 0;
+  TableState* state = nullptr;
+};
+
+}  // namespace
+
+TableStateOwner::~TableStateOwner() {
+  auto& found = GetEngine().Global<FoundTable>();
+  if (found.state == &state) found = {};
+}
+
 TableState* FindCurrentTable(plat::Engine& engine) {
+  auto& found = engine.Global<FoundTable>();
+  if (found.state && found.sceneLoad == engine.SceneLoads()) return found.state;
   plat::Scene* scene = engine.CurrentScene();
   auto* owner = scene ? scene->FindManager<TableStateOwner>() : nullptr;
-  return owner ? &owner->state : nullptr;
+  // A scene still being built may not have its table yet: only a table found is kept.
+  found = {engine.SceneLoads(), owner ? &owner->state : nullptr};
+  return found.state;
 }
 
 TableState& CurrentTable(plat::Engine& engine) {

@@ -59,6 +59,7 @@ std::vector<std::string> HandCodes(const HandsState& hands, int seat);
 class TableStateOwner : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
+  ~TableStateOwner() override;
   TableState state;
 };
 
