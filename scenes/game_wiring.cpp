@@ -89,13 +89,13 @@ void WireTableSide(const TableManagers& m) {
     m.deal->state = m.state;
     m.deal->deck = m.deck;
   }
-  if (m.deck) m.deck->state = m.state;
   if (m.turn) m.turn->state = m.state;
-  if (m.logic) m.logic->state = m.state;
-  if (m.thrower) m.thrower->state = m.state;
-  if (m.alignment) m.alignment->state = m.state;
-  if (m.bots) m.bots->state = m.state;
-  if (m.deck)
+  if (m.alignment) {
+    m.alignment->state = m.state;
+    m.alignment->sound = m.sound;
+  }
+  if (m.deck) {
+    m.deck->state = m.state;
     m.deck->peers = {.deal = m.deal,
                      .turn = m.turn,
                      .logic = m.logic,
@@ -113,13 +113,17 @@ void WireTableSide(const TableManagers& m) {
                      .playerInfo = m.playerInfo,
                      .stats = m.stats,
                      .goals = m.goals};
-  if (m.logic)
+  }
+  if (m.logic) {
+    m.logic->state = m.state;
     m.logic->peers = {.deck = m.deck,
                       .nils = m.nils,
                       .bidding = m.bidding,
                       .turnEnd = m.turnEnd,
                       .sound = m.sound};
-  if (m.thrower)
+  }
+  if (m.thrower) {
+    m.thrower->state = m.state;
     m.thrower->peers = {.deck = m.deck,
                         .alignment = m.alignment,
                         .turn = m.turn,
@@ -127,14 +131,16 @@ void WireTableSide(const TableManagers& m) {
                         .logic = m.logic,
                         .sound = m.sound,
                         .spadesBroken = m.spadesBroken};
-  if (m.alignment) m.alignment->sound = m.sound;
-  if (m.bots)
+  }
+  if (m.bots) {
+    m.bots->state = m.state;
     m.bots->peers = {.turn = m.turn, .thrower = m.thrower, .spadesBroken = m.spadesBroken};
+  }
 }
 
 void WireBiddingSide(const TableManagers& m) {
-  if (m.bidding) m.bidding->state = m.state;
-  if (m.bidding)
+  if (m.bidding) {
+    m.bidding->state = m.state;
     m.bidding->peers = {.scores = m.scores,
                         .scoreboard = m.scoreboard,
                         .nils = m.nils,
@@ -142,6 +148,7 @@ void WireBiddingSide(const TableManagers& m) {
                         .deck = m.deck,
                         .sound = m.sound,
                         .stats = m.stats};
+  }
   if (m.nils) m.nils->peers = {.scores = m.scores, .scoreboard = m.scoreboard, .smiles = m.smiles};
 }
 
