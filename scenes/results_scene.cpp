@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
 #include "presentation/scene_kit.h"

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "platform/instance.h"
 #include "presentation/in_game_player_info.h"
 #include "progress/goals_scene.h"
 #include "scenes/results_scene.h"

@@ -8,7 +8,6 @@
 #include "model/player_prefs.h"
 #include "model/seat.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/bidding_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/results_scene.h"

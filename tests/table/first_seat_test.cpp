@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "table/deck_manager.h"
 #include "tests/scenes/test_table.h"

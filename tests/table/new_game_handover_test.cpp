@@ -7,7 +7,6 @@
 
 #include "model/rules.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/seat_a_player.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"

@@ -7,7 +7,6 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "platform/recording_audio.h"
 #include "presentation/smile_manager.h"
 #include "presentation/spades_broken_manager.h"

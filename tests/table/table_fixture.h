@@ -10,7 +10,6 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/game_scene.h"
 #include "table/card_touch.h"
 #include "table/deck_manager.h"

@@ -4,7 +4,6 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/game_scene.h"
 #include "scenes/seat_a_player.h"
 #include "table/table_events.h"
