@@ -179,7 +179,7 @@ int BiddingManager::BiddingPredictionAlgorithm(int chosenPlayer) {
   if (chosenPlayer < 0 || chosenPlayer > 3) return 1;
   BidEstimateInput input;
   input.seat = chosenPlayer;
-  input.hand = table::HandCodes(state->hands, chosenPlayer);
+  input.hand = model::CardsOfCodes(table::HandCodes(state->hands, chosenPlayer));
   const int bid = ::bidding::BiddingPredictionAlgorithm(input, GetEngine().Rng());
   if (peers.scores) *peers.scores->BidOf(chosenPlayer) = bid;
   return bid;

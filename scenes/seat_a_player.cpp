@@ -64,7 +64,7 @@ bool SeatAPlayer::Bid() {
       if (Pressable(bidding->BidButton(b))) target = b;
   }
   if (target < 0) return false;
-  int& bid = scoring::ScoreManager::Fields(engine_).playerABid;
+  int& bid = scoring::ScoreManager::Fields(engine_).playerBid[0];
   if (bid != target) {
     if (target == bidding->PlayerHint()) {
       plat::Element* hint = popup_->Find("HintButton");

@@ -38,9 +38,8 @@ bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState&
   input.spadesBroken = t.spadesBroken;
   input.thrownCardRecords = t.thrownCardRecords;
   auto& scores = scoring::ScoreManager::Fields(engine);
-  input.bids = {scores.playerABid, scores.playerBBid, scores.playerCBid, scores.playerDBid};
-  input.points = {scores.playerAPoint, scores.playerBPoint, scores.playerCPoint,
-                  scores.playerDPoint};
+  input.bids = scores.playerBid;
+  input.points = scores.playerPoint;
   input.gameMode = settings.gameMode;
   input.gameDiff = settings.gameDiff;
   return input;
