@@ -262,7 +262,6 @@ void AlignmentManager::MarkPlayableCards() {
 }
 
 void AlignmentManager::AlignOpponentContainer() {
-  auto& engine = GetEngine();
   auto& h = state->hands;
   plat::Element* container = nullptr;
   std::vector<plat::Element*>* cards = nullptr;

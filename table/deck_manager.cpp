@@ -164,7 +164,6 @@ plat::Task DeckManager::FirstTurnStart() {
 }
 
 plat::Task DeckManager::RegularTurnStart() {
-  auto& engine = GetEngine();
   co_await Wait{0.2};
   if (state->turn.playerTurn != 0)
     peers.bots->BotPlay();
@@ -192,7 +191,6 @@ void DeckManager::StartCompetativeGame() {
 }
 
 void DeckManager::GeneralClearList() {
-  auto& engine = GetEngine();
   peers.deal->State().deck.clear();
   AlignmentManager& a = *peers.alignment;
   a.listOfDiamonds.clear();
@@ -280,7 +278,6 @@ void DeckManager::DeleteAllCards() {
 }
 
 void DeckManager::PlayerTurnSetup() {
-  auto& engine = GetEngine();
   peers.turn->PlayerTurnControl();
   std::vector<model::Card> hand;
   for (auto* e : state->hands.playerACards)

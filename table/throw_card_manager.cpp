@@ -142,7 +142,6 @@ void ThrowCardManager::AfterCard(bool seatA) {
 }
 
 void ThrowCardManager::BreakSpades() {
-  auto& engine = GetEngine();
   state->trick.spadesBroken = true;
   if (auto* effect = peers.spadesBroken) effect->StartSequence(effect->SpadesBrokenAnim());
 }
@@ -153,7 +152,6 @@ void ThrowCardManager::SetSuit(const std::string& cardName) {
 }
 
 void ThrowCardManager::SetHighestSuit(const std::string& cardName) {
-  auto& engine = GetEngine();
   auto card = model::ParseCard(cardName);
   if (!card || !model::TakesLead(ReadTrick(state->trick), *card)) return;
   auto& t = state->trick;
@@ -162,7 +160,6 @@ void ThrowCardManager::SetHighestSuit(const std::string& cardName) {
 }
 
 void ThrowCardManager::SpadesBrokenControl() {
-  auto& engine = GetEngine();
   auto& t = state->trick;
   if (model::TrickTrumped(t.chosenSuit, ReadTrick(state->trick).played) && !t.spadesBroken)
     BreakSpades();
