@@ -25,7 +25,7 @@
 #include "services/review_controller.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deal_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
@@ -35,6 +35,7 @@
 
 #include "presentation/scene_kit.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/game_wiring.h"
 #include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 #include "scenes/table_binding.h"
@@ -178,7 +179,7 @@ void BuildGameScene(plat::Scene& scene) {
   t.cardHolder = MakePiece(canvas, "CardHolder", Piece::CardHolder, screen);
   t.deckSpot = MakePiece(canvas, "DeckSpot", Piece::DeckSpot, screen);
   t.cardTemplate = MakePiece(canvas, "CardTemplate", Piece::CardTemplate, screen);
-  t.cardTemplate->AddComponent<Card>();
+  t.cardTemplate->AddComponent<CardTouch>();
   t.cardTemplate->SetActive(false);
 
   BuildBiddingElements(scene, canvas, t);
@@ -254,6 +255,7 @@ void BuildGameScene(plat::Scene& scene) {
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})
     if (plat::Element* e = canvas->Find(name)) e->SetAsLastSibling();
+  WireTable(scene);
 }
 
 }  // namespace scenes

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine.h"
+
+namespace bidding {
+class BiddingManager;
+}
+namespace presentation {
+class GeneralGameSettings;
+}
+namespace table {
+struct TableState;
+}
 
 namespace scenes {
 
@@ -21,8 +32,14 @@ class SeatAPlayer {
   bool AnswerLayoutPopup();
   bool Bid();
   bool Play();
+  // Takes the managers it presses through from the scene loaded last.
+  void FindManagers();
 
   plat::Engine& engine_;
+  std::uint64_t managersOfLoad_ = 0;
+  presentation::GeneralGameSettings* settings_ = nullptr;
+  bidding::BiddingManager* bidding_ = nullptr;
+  table::TableState* table_ = nullptr;
   long decisions_ = 0;
   plat::Element* popup_ = nullptr;
   plat::Element* confirm_ = nullptr;

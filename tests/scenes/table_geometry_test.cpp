@@ -6,9 +6,9 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/game_scene.h"
 #include "table/deck_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Table {
     PlayerPrefs(engine.Store()).SetDeckLine(deckLine);
     engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
-    auto& deck = plat::InstanceOf<table::DeckManager>(engine);
+    auto& deck = scenes_test::SceneManager<table::DeckManager>(engine);
     deck.GeneralClearList();
     table::Hands(engine).playerACardList = {"S13", "S02", "H13", "H07", "H05", "H02", "C12",
                                             "C09", "C04", "D13", "D11", "D06", "D03"};

@@ -6,13 +6,13 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/game_scene.h"
 #include "scenes/seat_a_player.h"
 #include "table/alignment_manager.h"
 #include "table/deck_manager.h"
 #include "table/hand_rows.h"
 #include "table/table_events.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ struct WideTable {
   }
   // Where the fan arithmetic puts each card of the hand in its container now.
   std::vector<plat::Vec2> Places() {
-    auto& align = plat::InstanceOf<table::AlignmentManager>(engine);
+    auto& align = scenes_test::SceneManager<table::AlignmentManager>(engine);
     const int n = static_cast<int>(Hand().size());
     std::vector<plat::Vec2> out;
     if (PlayerPrefs(engine.Store()).GetDeckLine() != 0) {

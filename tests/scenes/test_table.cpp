@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "scenes/game_wiring.h"
 #include "scenes/goals_side.h"
 #include "scenes/table_binding.h"
 
@@ -39,6 +40,7 @@ void BuildBiddingSide(plat::Scene& scene) {
                           MakeIndicator(canvas, "TurnC"), MakeIndicator(canvas, "TurnD")};
   scenes::TableBinding table;
   scenes::BuildBiddingElements(scene, canvas, table);
+  scenes::WireTable(scene);
 }
 
 void BuildResultsSide(plat::Scene& scene, bool goals) {
@@ -47,6 +49,7 @@ void BuildResultsSide(plat::Scene& scene, bool goals) {
   if (goals) scenes::BuildGoalsButton(scene, scene.Root(), table);
   scenes::BuildResultsElements(scene, scene.Root(), table);
   if (goals) scenes::BuildGoalsSide(scene, scene.Root());
+  scenes::WireTable(scene);
 }
 
 }  // namespace
@@ -106,7 +109,7 @@ plat::Element* TestTable::Find(const std::string& path) const {
 void TestTable::Deal(const std::array<std::vector<std::string>, 4>& hands) {
   auto& h = table::Hands(engine);
   if (setup_.parts == TableParts::Whole) {
-    auto& deck = plat::InstanceOf<table::DeckManager>(engine);
+    auto& deck = scenes_test::SceneManager<table::DeckManager>(engine);
     deck.GeneralClearList();
     h.playerACardList = hands[0];
     h.playerBCardList = hands[1];
@@ -145,7 +148,7 @@ std::vector<plat::Element*>& TestTable::BotCards(int seat) {
 }
 
 bool TestTable::Touchable(const plat::Element* e) {
-  auto* c = e->GetComponent<table::Card>();
+  auto* c = e->GetComponent<table::CardTouch>();
   return c && c->touchable;
 }
 
