@@ -13,9 +13,9 @@
 namespace scenes {
 
 // The table scene's elements that sit on the canvas, by name, as the builder made them from the
-// layout table; the managers are handed theirs from here. Per-seat elements are arrays indexed
-// by seat (0 A .. 3 D), `turnIndicators[seat]` for `playerAIndicator` .. `playerDIndicator` and
-// so on for each array.
+// layout table: the table's own managers take their elements from here, and a resize places
+// them all again. Per-seat elements are arrays indexed by seat (0 A .. 3 D),
+// `turnIndicators[seat]` for `playerAIndicator` .. `playerDIndicator` and so on for each array.
 struct TableBinding {
   plat::Element* felt = nullptr;
   std::array<plat::Element*, 4> turnIndicators{};
