@@ -100,9 +100,11 @@ TEST(TableGeometry, TheTablesPiecesKeepClearOfEachOtherOnEveryScreen) {
       const Box& a = boxes[i];
       EXPECT_LE(std::abs(a.centre.x) + a.half.x, width / 2) << a.name << " leaves the screen";
       EXPECT_LE(std::abs(a.centre.y) + a.half.y, 540) << a.name << " leaves the screen";
-      for (std::size_t j = i + 1; j < boxes.size(); ++j)
-        if (!MayOverlap(a.name, boxes[j].name))
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (!MayOverlap(a.name, boxes[j].name)) {
           EXPECT_FALSE(a.Overlaps(boxes[j])) << a.name << " and " << boxes[j].name;
+        }
+      }
     }
   }
 }
