@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/picture_preparer.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
@@ -50,50 +50,6 @@ struct Libraries {
     SDL_Quit();
   }
 };
-
-// A picture decoded ahead of its first use.
-struct DecodedImage {
-  std::string path;
-  SDL_Surface* surface;
-};
-
-// The files of the pictures that the current tree shows.
-std::vector<std::pair<std::string, std::filesystem::path>> VisibleImageFiles(Engine& engine) {
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  auto visit = [&](Element& e) {
-    if (!e.ActiveInHierarchy() || !e.HasImage() || e.Sprite().empty()) return;
-    if (e.ImageColor().a <= 0) return;
-    for (auto& f : files)
-      if (f.first == e.Sprite()) return;
-    std::filesystem::path file = engine.Assets().ImageFile(e.Sprite());
-    if (!file.empty()) files.emplace_back(e.Sprite(), std::move(file));
-  };
-  if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
-  engine.PersistentRoot()->ForEach(visit);
-  return files;
-}
-
-// Decodes a picture file; runs on a worker thread and touches nothing but the file.
-std::optional<DecodedImage> DecodeImage(std::string path, std::filesystem::path file) {
-  SDL_Surface* s = IMG_Load(file.c_str());
-  if (!s) return std::nullopt;
-  // Converted here to the renderers' usual texture format, so the upload is a plain copy.
-  if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
-    SDL_FreeSurface(s);
-    s = c;
-  }
-  return DecodedImage{std::move(path), s};
-}
-
-// Decodes the pictures of the first frame, each on a thread of its own: the first frame waits
-// for the slowest one rather than for all of them in turn.
-std::vector<std::future<std::optional<DecodedImage>>> DecodeImages(
-    std::vector<std::pair<std::string, std::filesystem::path>> files) {
-  std::vector<std::future<std::optional<DecodedImage>>> jobs;
-  for (auto& [path, file] : files)
-    jobs.push_back(std::async(std::launch::async, DecodeImage, path, file));
-  return jobs;
-}
 
 // Whether the machine has a graphics device that a driver can draw with. On Linux a GPU shows
 // itself as a DRM node; without one, OpenGL can only be Mesa's software rasteriser.
@@ -185,10 +141,11 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   sound->Attach(&engine.Assets());
   if (config.setup) config.setup(engine);
   IMG_Init(IMG_INIT_PNG);
-  auto firstImages = DecodeImages(VisibleImageFiles(engine));
+  std::future<std::vector<DecodedPicture>> firstPictures =
+      std::async(std::launch::async, DecodePictures, ShownPictureFiles(engine));
   if (!libraries.Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
-    for (auto& job : firstImages)
-      if (std::optional<DecodedImage> image = job.get()) SDL_FreeSurface(image->surface);
+    for (DecodedPicture& d : firstPictures.get())
+      SDL_FreeSurface(d.surface);
     return 1;
   }
 
@@ -197,13 +154,11 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   SDL_Renderer* renderer = nullptr;
   if (window) renderer = CreateRenderer(window, engine.Log());
-  std::vector<DecodedImage> decoded;
-  for (auto& job : firstImages)
-    if (std::optional<DecodedImage> image = job.get()) decoded.push_back(std::move(*image));
+  std::vector<DecodedPicture> decoded = firstPictures.get();
   int status = 0;
   if (!renderer) {
     std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
-    for (DecodedImage& d : decoded)
+    for (DecodedPicture& d : decoded)
       SDL_FreeSurface(d.surface);
     status = 1;
   } else {
@@ -211,7 +166,7 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
     loop.SetAfterFrame(config.afterFrame);
     if (!config.frameStats.empty() && !loop.WriteFrameStats(config.frameStats))
       std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
-    for (DecodedImage& d : decoded)
+    for (DecodedPicture& d : decoded)
       loop.Drawer().Adopt(d.path, d.surface);
     loop.Run();
   }
