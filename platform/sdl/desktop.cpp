@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/first_frame.h"
 #include "platform/sdl/picture_preparer.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -29,7 +31,6 @@ using SteadyClock = std::chrono::steady_clock;
 // Starts and stops the SDL libraries used in both modes.
 struct Libraries {
   bool ok = false;
-  Libraries() = default;
   explicit Libraries(Uint32 sdlFlags) { Start(sdlFlags); }
   bool Start(Uint32 sdlFlags) {
     if (SDL_Init(sdlFlags) != 0) {
@@ -95,17 +96,18 @@ SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, Log& log) {
+// The renderer of the window; `note` receives the line for the log about the choice.
+SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& note) {
   bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (!chosen && !HasGraphicsDevice()) {
-    log.Info("no graphics device: drawing with the software renderer");
+    note = "no graphics device: drawing with the software renderer";
     return SoftwareRenderer(window);
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer && !chosen && DrawsInSoftware(renderer)) {
     SDL_DestroyRenderer(renderer);
-    log.Info("OpenGL draws in software here: drawing with the software renderer");
+    note = "OpenGL draws in software here: drawing with the software renderer";
     return SoftwareRenderer(window);
   }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -126,12 +128,15 @@ EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
 int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  Libraries libraries;
+  // Read only when a window is drawn in software (see SoftwareRenderer); set before any other
+  // thread uses SDL, as SDL's hints are not guarded against being changed meanwhile.
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Libraries libraries(0);
+  if (!libraries.ok) return 1;
   auto audio = std::make_unique<SdlAudio>();
   SdlAudio* sound = audio.get();
-  // The engine and the first scene are made before SDL starts its video, so the pictures of the
-  // first frame are decoded while the display is being connected and the window set up. None of
-  // it needs SDL's video. The canvas takes the window's shape, which the output pixels share.
+  // The canvas takes the window's shape, which the output pixels share.
   EngineConfig engineConfig = MakeConfig(
       config,
       CanvasView{static_cast<float>(config.width), static_cast<float>(config.height)}.CanvasSize());
@@ -139,37 +144,41 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   engineConfig.host = std::make_unique<SdlHost>();
   Engine engine(std::move(engineConfig));
   sound->Attach(&engine.Assets());
-  if (config.setup) config.setup(engine);
-  IMG_Init(IMG_INIT_PNG);
-  std::future<std::vector<DecodedPicture>> firstPictures =
-      std::async(std::launch::async, DecodePictures, ShownPictureFiles(engine));
-  if (!libraries.Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
-    for (DecodedPicture& d : firstPictures.get())
-      SDL_FreeSurface(d.surface);
-    return 1;
-  }
-
-  SDL_Window* window = SDL_CreateWindow(
-      "Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  // The store, the first scene and its first frame are made on a worker while this thread
+  // connects to the display and opens the window, which takes the longer: none of it needs
+  // SDL's video, and nothing here touches the engine until the worker is done.
+  std::future<FirstFrame> prepared =
+      std::async(std::launch::async, PrepareFirstFrame, std::ref(engine), std::cref(config.setup),
+                 config.width, config.height);
+  SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  if (window) renderer = CreateRenderer(window, engine.Log());
-  std::vector<DecodedPicture> decoded = firstPictures.get();
+  std::string note;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "spades: cannot start SDL: %s\n", SDL_GetError());
+  } else {
+    window = SDL_CreateWindow("Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              config.width, config.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (window) renderer = CreateRenderer(window, note);
+    if (!renderer) std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
+  }
+  FirstFrame first = prepared.get();
+  if (!note.empty()) engine.Log().Info(note);
   int status = 0;
   if (!renderer) {
-    std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
-    for (DecodedPicture& d : decoded)
-      SDL_FreeSurface(d.surface);
     status = 1;
   } else {
     WindowLoop loop(window, renderer, engine, started, sound);
     loop.SetAfterFrame(config.afterFrame);
     if (!config.frameStats.empty() && !loop.WriteFrameStats(config.frameStats))
       std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
-    for (DecodedPicture& d : decoded)
-      loop.Drawer().Adopt(d.path, d.surface);
+    if (first.frame) loop.ShowFirstFrame(first.frame);
+    for (DecodedPicture& d : first.pictures)
+      loop.Drawer().Use(d.path, d.surface);
+    Release(first);
     loop.Run();
   }
+  Release(first);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   return status;

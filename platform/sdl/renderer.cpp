@@ -276,10 +276,13 @@ void Renderer::Issue(const DrawOp& op, const CanvasView& view) {
 }
 
 void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
-  if (!images_.contains(path)) {
-    if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
-  }
+  Use(path, surface);
   SDL_FreeSurface(surface);
+}
+
+void Renderer::Use(const std::string& path, SDL_Surface* surface) {
+  if (images_.contains(path)) return;
+  if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
 }
 
 namespace {

@@ -105,11 +105,30 @@ void WindowLoop::Draw() {
     frameGame_ = 0;
   }
   if (!firstFrameShown_) {
-    firstFrameShown_ = true;
-    double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
-    engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
+    FirstFrameShown();
     pictures_.Prepare(engine_, renderer_);
   }
+}
+
+void WindowLoop::FirstFrameShown() {
+  firstFrameShown_ = true;
+  double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
+  engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
+}
+
+void WindowLoop::ShowFirstFrame(SDL_Surface* picture) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  if (firstFrameShown_ || picture->w != w || picture->h != h) return;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdlRenderer_, picture);
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(sdlRenderer_, texture, nullptr, nullptr);
+  SDL_RenderPresent(sdlRenderer_);
+  SDL_DestroyTexture(texture);
+  // The rest of the scene's pictures are decoded after the engine's first step, as they are
+  // after a first frame drawn here.
+  FirstFrameShown();
 }
 
 WindowLoop::SteadyClock::duration WindowLoop::FramePeriod() const {
