@@ -176,6 +176,7 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
     for (DecodedPicture& d : first.pictures)
       loop.Drawer().Use(d.path, d.surface);
     Release(first);
+    sound->Preload();
     loop.Run();
   }
   Release(first);
