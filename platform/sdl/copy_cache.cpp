@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/turned_picture.h"
+
 namespace plat::sdl {
 
 namespace {
@@ -22,6 +24,9 @@ std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
 }
 
 CopyCache::~CopyCache() {
+  for (auto* list : {&once_, &onceBefore_})
+    for (SDL_Texture* t : *list)
+      SDL_DestroyTexture(t);
   for (auto& [key, copy] : copies_)
     SDL_DestroyTexture(copy.texture);
 }
@@ -110,7 +115,21 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
   if (!copy) {
     bool again = seenBefore_.contains(placed.key);
     seen_.insert(placed.key);
-    if (!again || pixels_ > kMaxPixels) return false;
+    if (!again || pixels_ > kMaxPixels) {
+      // Not kept: a turned picture is still drawn through a copy, made for this drawing only,
+      // as SDL's own turning costs several times as much.
+      SDL_Texture* once = placed.key.angle != 0 ? Turned(placed.key, texture, src, dst, angle, flip,
+                                                         colour, placed.box)
+                                                : nullptr;
+      if (!once) return false;
+      SDL_Rect out{placed.x, placed.y, placed.key.clipW, placed.key.clipH};
+      SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, once, nullptr, &out);
+      // Destroyed once the frame has been shown: destroying it now would carry out every
+      // drawing queued so far, which the renderer does when the frame is presented.
+      once_.push_back(once);
+      return true;
+    }
     copy = Make(placed.key, texture, src, dst, angle, flip, colour, placed.box);
     if (!copy) return false;
   }
@@ -121,9 +140,63 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
   return true;
 }
 
+SDL_Texture* CopyCache::Turned(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
+                               const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                               SDL_Color colour, SDL_Point box) {
+  // The picture's pixels are read where the renderer keeps them: only pictures made streaming
+  // in the renderers' usual format can be read.
+  Uint32 format = 0;
+  int access = 0;
+  if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888)
+    return nullptr;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, key.clipW, key.clipH);
+  if (!copy) return nullptr;
+  void* from = nullptr;
+  void* to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  if (SDL_LockTexture(copy, nullptr, &to, &toPitch) == 0) {
+    // SDL's software renderer draws a picture over the whole pixels its rectangle starts in and
+    // spans, and turns it about their middle; a turned picture is placed the same way, so that
+    // it does not shift when it comes to rest upright.
+    float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    float w = std::floor(dst.w), h = std::floor(dst.h);
+    float sx = std::floor(dst.x) + w / 2, sy = std::floor(dst.y) + h / 2;
+    Turn turn{src,
+              w,
+              h,
+              angle,
+              flip,
+              colour,
+              static_cast<float>(box.x / 2 - key.clipX) + (sx - std::floor(cx)),
+              static_cast<float>(box.y / 2 - key.clipY) + (sy - std::floor(cy))};
+    DrawTurned(static_cast<const Uint32*>(from), fromPitch, turn, static_cast<Uint32*>(to), toPitch,
+               key.clipW, key.clipH);
+    SDL_UnlockTexture(copy);
+  } else {
+    SDL_DestroyTexture(copy);
+    copy = nullptr;
+  }
+  SDL_UnlockTexture(texture);
+  return copy;
+}
+
 CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
                                  const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                                  SDL_Color colour, SDL_Point box) {
+  if (key.angle != 0) {
+    if (SDL_Texture* turned = Turned(key, texture, src, dst, angle, flip, colour, box)) {
+      pixels_ += static_cast<long long>(key.clipW) * key.clipH;
+      Copy& copy = copies_[key];
+      copy = {turned, key.clipW, key.clipH, frame_};
+      return &copy;
+    }
+  }
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, key.clipW, key.clipH);
   if (!target) return nullptr;
@@ -154,6 +227,10 @@ CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL
 }
 
 void CopyCache::EndFrame() {
+  for (SDL_Texture* t : onceBefore_)
+    SDL_DestroyTexture(t);
+  onceBefore_.swap(once_);
+  once_.clear();
   std::swap(seen_, seenBefore_);
   seen_.clear();
   for (auto it = copies_.begin(); it != copies_.end();) {

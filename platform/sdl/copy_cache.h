@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace plat::sdl {
 
@@ -73,12 +74,20 @@ class CopyCache {
               SDL_RendererFlip flip, SDL_Color colour, Placed& out) const;
   Copy* Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
              double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box);
+  // A turned picture's copy drawn on the processor in one pass; null when the picture's pixels
+  // cannot be read (it was not made streaming).
+  SDL_Texture* Turned(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
+                      const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_Color colour,
+                      SDL_Point box);
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   std::unordered_set<Key, KeyHash> seen_, seenBefore_;  // this frame's and the last frame's
   std::uint64_t frame_ = 0;
   long long pixels_ = 0;  // of every kept copy
+  // Copies made for one drawing, this frame's and the last frame's: a frame's are destroyed at
+  // the end of the next, when they have been shown.
+  std::vector<SDL_Texture*> once_, onceBefore_;
 };
 
 }  // namespace plat::sdl

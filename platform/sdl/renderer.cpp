@@ -303,10 +303,28 @@ bool Opaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// A texture whose pixels can be read back, in the renderers' usual format: the software
+// renderer's copies of turned pictures are drawn from them.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (argb != surface) SDL_FreeSurface(argb);
+  return texture;
+}
+
 }  // namespace
 
 SDL_Texture* Renderer::MakeImageTexture(SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = copies_ ? ReadableTexture(renderer_, surface)
+                                 : SDL_CreateTextureFromSurface(renderer_, surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (Opaque(surface)) opaque_.insert(texture);
