@@ -70,13 +70,19 @@ void Renderer::DrawFrame(Engine& engine) {
     whole = true;
     area = full;
   }
-  // The kept copies this frame needs are made before anything of it is drawn.
+  // The copies this frame needs are made before anything of it is drawn, the turned ones
+  // together.
   if (copies_) {
+    std::vector<CopyCache::Drawing> turned;
     for (const DrawOp& op : ops_) {
       Placement p;
-      if (op.keep && (whole || Overlap(op.box, area)) && Place(op, view, p))
+      if (!op.keep || (!whole && !Overlap(op.box, area)) || !Place(op, view, p)) continue;
+      if (p.angle != 0)
+        turned.push_back({op.texture, p.src, p.dst, p.angle, p.flip, p.colour});
+      else
         copies_->Prepare(op.texture, p.src, p.dst, p.angle, p.flip, p.colour);
     }
+    copies_->TurnAhead(turned);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (whole) {
