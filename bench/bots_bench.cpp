@@ -49,7 +49,8 @@ BENCHMARK(BM_BotLeadDecision);
 
 void BM_BidEstimate(benchmark::State& state) {
   bidding::BidEstimateInput input{
-      model::ParseCards("S13 S09 S03 S06 H11 H04 H12 C08 C13 D02 D10 D05 C07"), 2};
+      model::CardsOfCodes(model::ParseCards("S13 S09 S03 S06 H11 H04 H12 C08 C13 D02 D10 D05 C07")),
+      2};
   plat::Random random(11);
   for (auto _ : state) {
     int bid = bidding::BiddingPredictionAlgorithm(input, random);

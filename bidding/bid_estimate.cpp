@@ -4,34 +4,30 @@ namespace bidding {
 
 namespace {
 
-// The rank text of a card code: the two characters after the suit letter.
-std::string_view RankText(const std::string& code) {
-  return code.size() >= 3 ? std::string_view(code).substr(1, 2) : std::string_view();
-}
+using model::Card;
+using model::Rank;
+using model::Suit;
 
-// A weak hand is still bid 1 when it holds a card that is very likely to take a trick.
-bool HoldsSureTrick(std::span<const std::string> cardList) {
-  for (const std::string& code : cardList) {
-    if (RankText(code) == "13") return true;
-    if (code == "S12") return true;
+// A weak hand is still bid 1 when it holds a card that is very likely to take a trick: an ace,
+// or the king of spades.
+bool HoldsSureTrick(std::span<const Card> cardList) {
+  for (Card card : cardList) {
+    if (card.rank == Rank::Ace) return true;
+    if (card == Card{Suit::Spades, Rank::King}) return true;
   }
   return false;
 }
 
 }  // namespace
 
-int CalculationOfBotDeck(std::span<const std::string> cardList) {
+int CalculationOfBotDeck(std::span<const Card> cardList) {
   int spades = 0;
   int highSideCards = 0;
-  for (const std::string& code : cardList) {
-    if (code.empty()) continue;
-    char suit = code[0];
-    if (suit == 'S') {
+  for (Card card : cardList) {
+    if (card.suit == Suit::Spades)
       ++spades;
-    } else if (suit == 'H' || suit == 'D' || suit == 'C') {
-      std::string_view rank = RankText(code);
-      if (rank == "12" || rank == "13") ++highSideCards;
-    }
+    else if (card.rank == Rank::King || card.rank == Rank::Ace)
+      ++highSideCards;
   }
   return spades <= 3 ? spades + highSideCards - 2 : spades + highSideCards - 1;
 }

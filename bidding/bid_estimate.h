@@ -1,9 +1,9 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
+#include "model/card.h"
 #include "model/game_options.h"
 #include "platform/random.h"
 
@@ -12,8 +12,8 @@ namespace bidding {
 // The hand whose bid is estimated and the seat that holds it. Nothing else enters the estimate:
 // difficulty, game mode, the bids already made and the score do not change it.
 struct BidEstimateInput {
-  // The 13 card codes of the seat's hand (for seat A the names of its card elements).
-  std::vector<std::string> hand;
+  // The 13 cards of the seat's hand.
+  std::vector<model::Card> hand;
   // The seat index 0..3 (A..D); seat A is estimated for the bidding hint.
   int seat = 1;
 };
@@ -38,7 +38,7 @@ struct BidEstimate {
 
 // The raw hand value: every spade and every side-suit king or ace counts one, less 2 with three
 // spades or fewer and less 1 with four or more. May be 0 or negative.
-int CalculationOfBotDeck(std::span<const std::string> cardList);
+int CalculationOfBotDeck(std::span<const model::Card> cardList);
 
 // The bid estimate of one seat, drawing from `random` exactly as the bidding does so that a
 // seed replays a game: one draw in [0, 100) for a weak hand without an ace or the king of

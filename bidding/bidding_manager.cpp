@@ -374,7 +374,7 @@ int BiddingManager::BiddingPredictionAlgorithm(int chosenPlayer) {
   if (chosenPlayer < 0 || chosenPlayer > 3) return 1;
   BidEstimateInput input;
   input.seat = chosenPlayer;
-  input.hand = table::HandCodes(GetEngine(), chosenPlayer);
+  input.hand = model::CardsOfCodes(table::HandCodes(GetEngine(), chosenPlayer));
   const int bid = ::bidding::BiddingPredictionAlgorithm(input, GetEngine().Rng());
   if (scoreManager_) *scoreManager_->BidOf(chosenPlayer) = bid;
   return bid;

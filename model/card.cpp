@@ -25,6 +25,14 @@ std::vector<std::string> ParseCards(std::string_view text) {
   return cards;
 }
 
+std::vector<Card> CardsOfCodes(std::span<const std::string> codes) {
+  std::vector<Card> cards;
+  cards.reserve(codes.size());
+  for (const std::string& code : codes)
+    if (std::optional<Card> card = ParseCard(code)) cards.push_back(*card);
+  return cards;
+}
+
 std::string HandToString(std::span<const std::string> cards) {
   static constexpr std::array<const char*, 14> kRankNames = {"?", "2", "3",  "4", "5", "6", "7",
                                                              "8", "9", "10", "J", "Q", "K", "A"};

@@ -87,6 +87,9 @@ std::string CodeOf(Card card);
 // Splits a list of card codes separated by spaces, for writing hands in tests and tools.
 std::vector<std::string> ParseCards(std::string_view text);
 
+// The cards of a list of codes, in order; a code that names no card is left out.
+std::vector<Card> CardsOfCodes(std::span<const std::string> codes);
+
 // Prints a list of card codes compactly, grouped by suit in deck order with the highest rank
 // first, for example "C: A 10 2 | D: - | H: K Q | S: J 3", so failing checks read at a glance.
 std::string HandToString(std::span<const std::string> cards);

@@ -1,9 +1,7 @@
 #include "presentation/general_game_settings.h"
 
 #include "platform/instance.h"
-#include "presentation/avatar_popup.h"
 #include "presentation/new_game_popup.h"
-#include "presentation/settings_popup.h"
 
 namespace presentation {
 
@@ -13,18 +11,6 @@ GeneralGameSettings::~GeneralGameSettings() {
 
 void GeneralGameSettings::Awake() {
   plat::SetInstance(GetEngine(), this);
-}
-
-void GeneralGameSettings::SettingsToggle() {
-  if (settingsPopup) settingsPopup->SettingsToggle();
-}
-
-void GeneralGameSettings::SettingsContent() {
-  if (settingsPopup) settingsPopup->SettingsContent();
-}
-
-void GeneralGameSettings::AvatarPopupToggle() {
-  if (avatarPopup) avatarPopup->AvatarPopupToggle();
 }
 
 plat::Task GeneralGameSettings::NewGamePopupToggleIE(int state) {

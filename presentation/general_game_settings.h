@@ -4,10 +4,8 @@
 
 namespace presentation {
 
-class AvatarPopup;
-class SettingsPopup;
-
-// Owns the popups of the table scene.
+// Owns the new-game and hand-layout popups of the table scene. The settings and avatar popups
+// are owned by the table's TableSettings, which builds them with their own elements.
 class GeneralGameSettings : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
@@ -39,16 +37,6 @@ class GeneralGameSettings : public plat::Behaviour {
   plat::Element* alignmentWarning = nullptr;
   plat::Element* alignmentIcon = nullptr;
   plat::Element* alignmentBg = nullptr;
-
-  // The settings and avatar popups, which the scene builds with their own elements.
-  SettingsPopup* settingsPopup = nullptr;
-  AvatarPopup* avatarPopup = nullptr;
-  // Opens the settings popup, or closes it if it is showing.
-  void SettingsToggle();
-  // Refreshes every row of the settings popup from the settings store.
-  void SettingsContent();
-  // Opens the avatar popup, or closes it if it is showing.
-  void AvatarPopupToggle();
 
   // Opens the new-game popup, or closes it if it is showing; state 0 shows its close button.
   plat::Task NewGamePopupToggleIE(int state);

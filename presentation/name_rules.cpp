@@ -29,6 +29,22 @@ std::size_t CharacterAt(std::string_view text, std::size_t i) {
   return length;
 }
 
+// The length of the white-space character that starts at text[i], or 0 when none does: the
+// characters Unicode counts as white space.
+std::size_t SpaceAt(std::string_view text, std::size_t i) {
+  std::size_t n = CharacterAt(text, i);
+  if (n == 1)
+    return std::string_view(" \t\n\v\f\r").find(text[i]) != std::string_view::npos ? 1 : 0;
+  if (n < 2) return 0;
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  if (n == 2) return byte(0) == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0) ? 2 : 0;
+  if (n != 3) return 0;
+  unsigned long code = ((byte(0) & 0x0Ful) << 12) | ((byte(1) & 0x3Ful) << 6) | (byte(2) & 0x3Ful);
+  bool space = code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
+               code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+  return space ? 3 : 0;
+}
+
 }  // namespace
 
 std::string ValidUtf8(std::string_view text) {
@@ -79,8 +95,24 @@ std::string TypeInto(std::string_view field, std::string_view typed) {
   return FirstCharacters(joined, kNameFieldCharacters);
 }
 
+std::string TrimmedName(std::string_view typed) {
+  std::string name = ValidUtf8(typed);
+  std::size_t begin = 0, end = 0;
+  for (std::size_t i = 0; i < name.size();) {
+    std::size_t space = SpaceAt(name, i);
+    std::size_t n = space ? space : CharacterAt(name, i);
+    if (!space) {
+      if (end == 0) begin = i;
+      end = i + n;
+    }
+    i += n;
+  }
+  return name.substr(begin, end - begin);
+}
+
 bool NameIsKept(std::string_view typed, std::string_view stored) {
-  return typed != stored && CharacterCount(typed) > kShortestNameKept;
+  std::string name = TrimmedName(typed);
+  return name != stored && CharacterCount(name) > kShortestNameKept;
 }
 
 }  // namespace presentation

@@ -25,7 +25,11 @@ std::string WithoutLastCharacter(std::string_view text);
 // The name field's text after typed text arrives: the malformed parts of the typed text are left
 // out, and what does not fit the field is dropped.
 std::string TypeInto(std::string_view field, std::string_view typed);
-// Whether a typed name replaces the stored one: it differs and has more than three characters.
+// The typed name without the white space before and after it (spaces, tabs, no-break and the
+// other Unicode spaces); the spaces inside it stay.
+std::string TrimmedName(std::string_view typed);
+// Whether a typed name replaces the stored one: trimmed, it differs and has more than three
+// characters, so a name made only of spaces is refused as an empty one is.
 bool NameIsKept(std::string_view typed, std::string_view stored);
 
 }  // namespace presentation

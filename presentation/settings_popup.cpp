@@ -272,7 +272,7 @@ void SettingsPopup::ChangeTheAvatar() {
 void SettingsPopup::ChangeDisplayName() {
   if (!name_) return;
   PlayerPrefs prefs(engine_.Store());
-  std::string typed = name_->Typed();
+  std::string typed = TrimmedName(name_->Typed());
   if (!NameIsKept(typed, prefs.GetPlayerName())) return;
   prefs.SetPlayerName(typed);
   model::Profile(engine_).playerName = typed;

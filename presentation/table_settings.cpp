@@ -58,10 +58,6 @@ TableSettings& AddTableSettings(plat::Scene& scene) {
   TableSettings& owner = BuildTableSettings(scene, scene.Root(), TablePlaces(engine.ScreenSize()),
                                             std::move(peers), plates);
   if (info) info->view = plates;
-  if (general) {
-    general->settingsPopup = owner.settings.get();
-    general->avatarPopup = owner.avatars.get();
-  }
   TableSettings* self = &owner;
   scene.OnResize(
       [self, plates](plat::Vec2 size) { PlaceTableSettings(*self, plates, TablePlaces(size)); });

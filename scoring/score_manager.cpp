@@ -16,35 +16,11 @@ void ScoreManager::Awake() {
 }
 
 int* ScoreManager::BidOf(int seat) const {
-  Wide& w = Fields();
-  switch (seat) {
-    case 0:
-      return &w.playerABid;
-    case 1:
-      return &w.playerBBid;
-    case 2:
-      return &w.playerCBid;
-    case 3:
-      return &w.playerDBid;
-    default:
-      return nullptr;
-  }
+  return seat >= 0 && seat < 4 ? &Fields().playerBid[seat] : nullptr;
 }
 
 int* ScoreManager::PointOf(int seat) const {
-  Wide& w = Fields();
-  switch (seat) {
-    case 0:
-      return &w.playerAPoint;
-    case 1:
-      return &w.playerBPoint;
-    case 2:
-      return &w.playerCPoint;
-    case 3:
-      return &w.playerDPoint;
-    default:
-      return nullptr;
-  }
+  return seat >= 0 && seat < 4 ? &Fields().playerPoint[seat] : nullptr;
 }
 
 int ScoreManager::ChosenScore() const {
@@ -61,11 +37,9 @@ int ScoreManager::NilPointCalculationSolo(const std::string& chosenPlayer) const
 
 void ScoreManager::ClearRoundScores() {
   Wide& w = Fields();
-  w.teamAPoint = w.teamBPoint = 0;
-  for (int seat = 0; seat < 4; ++seat) {
-    *BidOf(seat) = 0;
-    *PointOf(seat) = 0;
-  }
+  w.teamPoint = {};
+  w.playerBid = {};
+  w.playerPoint = {};
   for (plat::Element* indicator : pointIndicator) {
     if (!indicator) continue;
     indicator->SetText("-");
@@ -76,8 +50,8 @@ void ScoreManager::ClearRoundScores() {
 void ScoreManager::ClearGameScores() {
   ClearRoundScores();
   Wide& w = Fields();
-  w.teamAScore = w.teamBScore = 0;
-  w.playerAScore = w.playerBScore = w.playerCScore = w.playerDScore = 0;
+  w.teamScore = {};
+  w.playerScore = {};
 }
 
 }  // namespace scoring

@@ -59,8 +59,8 @@ void ScoreboardManager::NewGameScoreboard() {
     StartSequence(TeamBoxAnim());
     presentation::SetShown(teamATick, false);
     presentation::SetShown(teamBTick, false);
-    ShowScore(teamAScoreTxt, s.teamAScore);
-    ShowScore(teamBScoreTxt, s.teamBScore);
+    ShowScore(teamAScoreTxt, s.teamScore[0]);
+    ShowScore(teamBScoreTxt, s.teamScore[1]);
     for (plat::Element* text : {teamAPointTxt, teamBPointTxt}) {
       if (!text) continue;
       text->SetText("0");
@@ -73,7 +73,7 @@ void ScoreboardManager::NewGameScoreboard() {
     presentation::SetShown(box, true);
   StartSequence(SeatBoxAnim());
   for (int seat = 0; seat < 4; ++seat)
-    ShowScore(playerTxt[seat], SeatScore(s, seat));
+    ShowScore(playerTxt[seat], s.playerScore[seat]);
 }
 
 plat::Task ScoreboardManager::TeamBoxAnim() {
@@ -105,13 +105,10 @@ void ScoreboardManager::ImplementBidding(int chosenPlayer) {
   std::string_view team = TeamOfSeat(chosenPlayer);
   int bid = TeamBidFromSeats(s, team);
   plat::Element* text = team == "A" ? teamAPointTxt : teamBPointTxt;
-  if (team == "A")
-    s.teamABid = bid;
-  else
-    s.teamBBid = bid;
+  s.teamBid[TeamIndex(team)] = bid;
   ScoreManager::Fields(engine) = s;
   if (text) text->SetTextColor(plat::kWhite);
-  ShowTeamPoints(text, team == "A" ? s.teamAPoint : s.teamBPoint, bid);
+  ShowTeamPoints(text, s.teamPoint[TeamIndex(team)], bid);
 }
 
 void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
@@ -119,8 +116,8 @@ void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
   ScoreState s = ScoreManager::Fields(engine);
   std::string_view team = TeamOfSeat(chosenPlayer);
   bool teamA = team == "A";
-  int& tricks = teamA ? s.teamAPoint : s.teamBPoint;
-  int bid = teamA ? s.teamABid : s.teamBBid;
+  int& tricks = s.teamPoint[TeamIndex(team)];
+  int bid = s.teamBid[TeamIndex(team)];
   tricks += 1;
   ScoreManager::Fields(engine) = s;
 
@@ -160,7 +157,7 @@ void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {
   auto& engine = GetEngine();
   if (chosenPlayer < 0 || chosenPlayer > 3) return;
   ScoreState s = ScoreManager::Fields(engine);
-  if (SeatPoint(s, chosenPlayer) < SeatBid(s, chosenPlayer)) return;
+  if (s.playerPoint[chosenPlayer] < s.playerBid[chosenPlayer]) return;
   PulseTotal(playerTxt[chosenPlayer]);
   ShowScore(playerTxt[chosenPlayer],
             SoloPreview(s, chosenPlayer, model::Settings(engine).chosenScore));
@@ -169,20 +166,20 @@ void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {
 void ScoreboardManager::TeamScoreForNil(const std::string& chosenTeam, int chosenScore) {
   ScoreState s = ScoreManager::Fields(GetEngine());
   if (chosenTeam == "A")
-    ShowScore(teamAScoreTxt, s.teamAScore - chosenScore);
+    ShowScore(teamAScoreTxt, s.teamScore[0] - chosenScore);
   else
-    ShowScore(teamBScoreTxt, s.teamBScore - chosenScore);
+    ShowScore(teamBScoreTxt, s.teamScore[1] - chosenScore);
 }
 
 void ScoreboardManager::ShowTotals() {
   ScoreState s = ScoreManager::Fields(GetEngine());
   if (!SoloGame(GetEngine())) {
-    ShowScore(teamAScoreTxt, s.teamAScore);
-    ShowScore(teamBScoreTxt, s.teamBScore);
+    ShowScore(teamAScoreTxt, s.teamScore[0]);
+    ShowScore(teamBScoreTxt, s.teamScore[1]);
     return;
   }
   for (int seat = 0; seat < 4; ++seat)
-    ShowScore(playerTxt[seat], SeatScore(s, seat));
+    ShowScore(playerTxt[seat], s.playerScore[seat]);
 }
 
 void ScoreboardManager::ScaleItemToScreen() {

@@ -6,15 +6,6 @@ namespace scoring {
 
 namespace {
 
-using Field = std::int32_t ScoreState::*;
-
-constexpr std::array<Field, 4> kBidFields{&ScoreState::playerABid, &ScoreState::playerBBid,
-                                          &ScoreState::playerCBid, &ScoreState::playerDBid};
-constexpr std::array<Field, 4> kPointFields{&ScoreState::playerAPoint, &ScoreState::playerBPoint,
-                                            &ScoreState::playerCPoint, &ScoreState::playerDPoint};
-constexpr std::array<Field, 4> kScoreFields{&ScoreState::playerAScore, &ScoreState::playerBScore,
-                                            &ScoreState::playerCScore, &ScoreState::playerDScore};
-
 bool ValidSeat(int seat) {
   return seat >= 0 && seat < 4;
 }
@@ -28,16 +19,8 @@ std::array<int, 2> TeamSeats(std::string_view team) {
   return IsTeamA(team) ? std::array<int, 2>{0, 2} : std::array<int, 2>{1, 3};
 }
 
-int TeamBid(const ScoreState& s, std::string_view team) {
-  return IsTeamA(team) ? s.teamABid : s.teamBBid;
-}
-
-int TeamTotal(const ScoreState& s, std::string_view team) {
-  return IsTeamA(team) ? s.teamAScore : s.teamBScore;
-}
-
 int SeatNilPart(const ScoreState& s, int seat, int chosenScore) {
-  if (SeatBid(s, seat) != 0) return 0;
+  if (s.playerBid[seat] != 0) return 0;
   int v = model::NilValue(chosenScore);
   return CheckPlayerNilState(s, seat) ? -v : v;
 }
@@ -51,25 +34,6 @@ std::optional<int> UniqueLeader(const std::array<int, 4>& totals) {
 
 }  // namespace
 
-int SeatBid(const ScoreState& s, int seat) {
-  return ValidSeat(seat) ? s.*kBidFields[seat] : 0;
-}
-int SeatPoint(const ScoreState& s, int seat) {
-  return ValidSeat(seat) ? s.*kPointFields[seat] : 0;
-}
-int SeatScore(const ScoreState& s, int seat) {
-  return ValidSeat(seat) ? s.*kScoreFields[seat] : 0;
-}
-void SetSeatBid(ScoreState& s, int seat, int bid) {
-  if (ValidSeat(seat)) s.*kBidFields[seat] = bid;
-}
-void SetSeatPoint(ScoreState& s, int seat, int tricks) {
-  if (ValidSeat(seat)) s.*kPointFields[seat] = tricks;
-}
-void SetSeatScore(ScoreState& s, int seat, int total) {
-  if (ValidSeat(seat)) s.*kScoreFields[seat] = total;
-}
-
 std::optional<int> SeatOfLetter(std::string_view letter) {
   if (letter == "A") return 0;
   if (letter == "B") return 1;
@@ -79,11 +43,12 @@ std::optional<int> SeatOfLetter(std::string_view letter) {
 }
 
 std::string_view TeamOfSeat(int seat) {
-  return seat == 0 || seat == 2 ? "A" : "B";
+  return TeamIndexOfSeat(seat) == 0 ? "A" : "B";
 }
 
 bool CheckPlayerNilState(const ScoreState& s, int chosenPlayer) {
-  return ValidSeat(chosenPlayer) && SeatBid(s, chosenPlayer) == 0 && SeatPoint(s, chosenPlayer) > 0;
+  return ValidSeat(chosenPlayer) && s.playerBid[chosenPlayer] == 0 &&
+         s.playerPoint[chosenPlayer] > 0;
 }
 
 bool NilCheckTeam(const ScoreState& s, std::string_view chosenTeam) {
@@ -118,7 +83,7 @@ RoundScore ScoreRound(int bid, int tricks, int nilPoints) {
 
 RoundScore ExplainTeamScore(const ScoreState& s, std::string_view chosenTeam, int chosenScore) {
   auto [first, second] = TeamSeats(chosenTeam);
-  return ScoreRound(TeamBid(s, chosenTeam), SeatPoint(s, first) + SeatPoint(s, second),
+  return ScoreRound(s.teamBid[TeamIndex(chosenTeam)], s.playerPoint[first] + s.playerPoint[second],
                     NilPointCalculation(s, chosenTeam, chosenScore));
 }
 
@@ -128,7 +93,7 @@ int CalculateTeamScore(const ScoreState& s, std::string_view chosenTeam, int cho
 
 RoundScore ExplainSoloScore(const ScoreState& s, int chosenPlayer, int chosenScore) {
   if (!ValidSeat(chosenPlayer)) return {};
-  return ScoreRound(SeatBid(s, chosenPlayer), SeatPoint(s, chosenPlayer),
+  return ScoreRound(s.playerBid[chosenPlayer], s.playerPoint[chosenPlayer],
                     SeatNilPart(s, chosenPlayer, chosenScore));
 }
 
@@ -137,20 +102,15 @@ int CalculateSoloScore(const ScoreState& s, int chosenPlayer, int chosenScore) {
 }
 
 void ClearRoundScores(ScoreState& s) {
-  s.teamAPoint = 0;
-  s.teamBPoint = 0;
-  for (int seat = 0; seat < 4; ++seat) {
-    SetSeatBid(s, seat, 0);
-    SetSeatPoint(s, seat, 0);
-  }
+  s.teamPoint = {};
+  s.playerBid = {};
+  s.playerPoint = {};
 }
 
 void ClearGameScores(ScoreState& s) {
   ClearRoundScores(s);
-  s.teamAScore = 0;
-  s.teamBScore = 0;
-  for (int seat = 0; seat < 4; ++seat)
-    SetSeatScore(s, seat, 0);
+  s.teamScore = {};
+  s.playerScore = {};
 }
 
 void AddRoundToTotals(ScoreState& s, model::GameMode gameMode, int chosenScore) {
@@ -159,18 +119,18 @@ void AddRoundToTotals(ScoreState& s, model::GameMode gameMode, int chosenScore) 
     for (int seat = 0; seat < 4; ++seat)
       round[seat] = CalculateSoloScore(s, seat, chosenScore);
     for (int seat = 0; seat < 4; ++seat)
-      SetSeatScore(s, seat, SeatScore(s, seat) + round[seat]);
+      s.playerScore[seat] += round[seat];
     return;
   }
   int a = CalculateTeamScore(s, "A", chosenScore);
   int b = CalculateTeamScore(s, "B", chosenScore);
-  s.teamAScore += a;
-  s.teamBScore += b;
+  s.teamScore[0] += a;
+  s.teamScore[1] += b;
 }
 
 int TeamBidFromSeats(const ScoreState& s, std::string_view chosenTeam) {
   auto [first, second] = TeamSeats(chosenTeam);
-  return SeatBid(s, first) + SeatBid(s, second);
+  return s.playerBid[first] + s.playerBid[second];
 }
 
 std::string PointText(int tricks, int bid) {
@@ -178,25 +138,26 @@ std::string PointText(int tricks, int bid) {
 }
 
 int TeamPreview(const ScoreState& s, std::string_view chosenTeam, int chosenScore) {
-  int tricks = IsTeamA(chosenTeam) ? s.teamAPoint : s.teamBPoint;
-  int total = TeamTotal(s, chosenTeam);
-  if (tricks < TeamBid(s, chosenTeam)) return total;
+  int team = TeamIndex(chosenTeam);
+  int total = s.teamScore[team];
+  if (s.teamPoint[team] < s.teamBid[team]) return total;
   return total + CalculateTeamScore(s, chosenTeam, chosenScore);
 }
 
 int SoloPreview(const ScoreState& s, int chosenPlayer, int chosenScore) {
-  int total = SeatScore(s, chosenPlayer);
-  if (SeatPoint(s, chosenPlayer) < SeatBid(s, chosenPlayer)) return total;
+  if (!ValidSeat(chosenPlayer)) return 0;
+  int total = s.playerScore[chosenPlayer];
+  if (s.playerPoint[chosenPlayer] < s.playerBid[chosenPlayer]) return total;
   return total + CalculateSoloScore(s, chosenPlayer, chosenScore);
 }
 
 bool BidJustMade(const ScoreState& s, std::string_view chosenTeam) {
-  int tricks = IsTeamA(chosenTeam) ? s.teamAPoint : s.teamBPoint;
-  return tricks == TeamBid(s, chosenTeam) && NilCheckTeam(s, chosenTeam);
+  int team = TeamIndex(chosenTeam);
+  return s.teamPoint[team] == s.teamBid[team] && NilCheckTeam(s, chosenTeam);
 }
 
 int FailedNilTotal(const ScoreState& s, std::string_view chosenTeam, int chosenScore) {
-  return TeamTotal(s, chosenTeam) - NilPointCalculation(s, chosenTeam, chosenScore);
+  return s.teamScore[TeamIndex(chosenTeam)] - NilPointCalculation(s, chosenTeam, chosenScore);
 }
 
 ScoreTone TotalTone(int total) {
@@ -264,10 +225,9 @@ GameDecision CalculateGameStateSolo(const std::array<int, 4>& totals, int chosen
 GameDecision CalculateGameState(const ScoreState& s, model::GameMode gameMode, int chosenScore,
                                 int mercyRule) {
   if (gameMode == model::GameMode::Solo) {
-    return CalculateGameStateSolo({s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore},
-                                  chosenScore);
+    return CalculateGameStateSolo(s.playerScore, chosenScore);
   }
-  return CalculateGameStateTeam(s.teamAScore, s.teamBScore, chosenScore, mercyRule);
+  return CalculateGameStateTeam(s.teamScore[0], s.teamScore[1], chosenScore, mercyRule);
 }
 
 std::string_view TeamTrophy(int teamAScore, int teamBScore) {

@@ -16,31 +16,30 @@
 
 namespace scoring {
 
-// Every bid, trick count and score of the current round and game, as the score keeper holds them.
-// A bid of 0 is a nil bid; a team's bid is the sum of its partners' bids, set as bids are declared.
+// Every bid, trick count and score of the current round and game, as the score keeper holds them,
+// indexed by seat 0..3 (A..D) and by team 0..1 (A, B): `playerBid[seat]` for playerABid ..
+// playerDBid, `playerPoint[seat]` for playerAPoint .., `playerScore[seat]` for playerAScore ..,
+// `teamBid[team]` for teamABid and teamBBid, and so on. A bid of 0 is a nil bid; a team's bid is
+// the sum of its partners' bids, set as bids are declared.
 struct ScoreState {
-  std::int32_t playerAScore = 0, playerBScore = 0, playerCScore = 0, playerDScore = 0;
-  std::int32_t playerABid = 0, playerBBid = 0, playerCBid = 0, playerDBid = 0;
-  std::int32_t playerAPoint = 0, playerBPoint = 0, playerCPoint = 0, playerDPoint = 0;
-  std::int32_t teamAScore = 0, teamBScore = 0;
-  std::int32_t teamABid = 0, teamBBid = 0;
-  std::int32_t teamAPoint = 0, teamBPoint = 0;
+  std::array<std::int32_t, 4> playerScore{};
+  std::array<std::int32_t, 4> playerBid{};
+  std::array<std::int32_t, 4> playerPoint{};
+  std::array<std::int32_t, 2> teamScore{};
+  std::array<std::int32_t, 2> teamBid{};
+  std::array<std::int32_t, 2> teamPoint{};
 
   friend bool operator==(const ScoreState&, const ScoreState&) = default;
 };
 
-// The bid of seat 0..3 (0 for any other index).
-int SeatBid(const ScoreState& s, int seat);
-// The tricks seat 0..3 has taken this round (0 for any other index).
-int SeatPoint(const ScoreState& s, int seat);
-// The game total of seat 0..3 (0 for any other index).
-int SeatScore(const ScoreState& s, int seat);
-// Sets the bid of seat 0..3; any other index is ignored.
-void SetSeatBid(ScoreState& s, int seat, int bid);
-// Sets the trick count of seat 0..3; any other index is ignored.
-void SetSeatPoint(ScoreState& s, int seat, int tricks);
-// Sets the game total of seat 0..3; any other index is ignored.
-void SetSeatScore(ScoreState& s, int seat, int total);
+// The team index of a team letter: 0 for "A", 1 for any other text.
+constexpr int TeamIndex(std::string_view team) {
+  return team == "A" ? 0 : 1;
+}
+// The team index of a seat: 0 for seats A and C (0, 2), 1 for every other seat.
+constexpr int TeamIndexOfSeat(int seat) {
+  return seat == 0 || seat == 2 ? 0 : 1;
+}
 
 // The seat index of a seat letter "A".."D", or nothing for any other text.
 std::optional<int> SeatOfLetter(std::string_view letter);

@@ -95,16 +95,16 @@ void TurnEndManager::DeckEndPopupContent() {
   auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
-  if (stats && profile::RoundMade(s.playerABid, s.playerAPoint)) stats->WinRoundCalculation();
-  if (stats) stats->DailyBidWinCalculation(s.playerAPoint);
+  if (stats && profile::RoundMade(s.playerBid[0], s.playerPoint[0])) stats->WinRoundCalculation();
+  if (stats) stats->DailyBidWinCalculation(s.playerPoint[0]);
   if (finalButton) finalButton->SetInteractable(true);
 
   report_ = {};
   report_.gameMode = model::TextOf(model::Settings(engine).gameMode);
   report_.round = model::Progress(engine).endRoundCount;
   for (int seat = 0; seat < 4; ++seat) {
-    report_.bids.push_back(SeatBid(s, seat));
-    report_.tricks.push_back(SeatPoint(s, seat));
+    report_.bids.push_back(s.playerBid[seat]);
+    report_.tricks.push_back(s.playerPoint[seat]);
   }
   if (model::Settings(engine).gameMode == model::GameMode::Solo) {
     presentation::SetShown(teamContainer, false);
@@ -137,12 +137,12 @@ void TurnEndManager::DeckEndPopupContent() {
 
 void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* nilFail) {
   ScoreState s = ScoreManager::Fields(GetEngine());
-  if (SeatBid(s, seat) != 0) {
+  if (s.playerBid[seat] != 0) {
     presentation::SetShown(nil, false);
     return;
   }
   presentation::SetShown(nil, true);
-  bool failed = SeatPoint(s, seat) > 0;
+  bool failed = s.playerPoint[seat] > 0;
   presentation::SetShown(nilFail, failed);
   if (seat == 0 && !failed)
     if (auto* stats = plat::FindInstance<profile::GameStatsManager>(GetEngine()))
@@ -171,20 +171,20 @@ void TurnEndManager::FillTeamLayout() {
   ScoreState s = ScoreManager::Fields(engine);
   int rA = CalculateTeamScore(s, "A", length);
   int rB = CalculateTeamScore(s, "B", length);
-  s.teamAScore += rA;
-  s.teamBScore += rB;
+  s.teamScore[0] += rA;
+  s.teamScore[1] += rB;
   ScoreManager::Fields(engine) = s;
   if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
   roundScores_ = {rA, rB, 0, 0};
-  ShowTotal(teamATotalScore, s.teamAScore);
-  ShowTotal(teamBTotalScore, s.teamBScore);
+  ShowTotal(teamATotalScore, s.teamScore[0]);
+  ShowTotal(teamBTotalScore, s.teamScore[1]);
   ShowRoundScore(teamATurnScore, rA);
   ShowRoundScore(teamBTurnScore, rB);
-  std::string_view leader = TeamTrophy(s.teamAScore, s.teamBScore);
+  std::string_view leader = TeamTrophy(s.teamScore[0], s.teamScore[1]);
   presentation::SetShown(trophyA, leader == "A");
   presentation::SetShown(trophyB, leader == "B");
   report_.roundScores = {rA, rB};
-  report_.totals = {s.teamAScore, s.teamBScore};
+  report_.totals = {s.teamScore[0], s.teamScore[1]};
 }
 
 void TurnEndManager::FillSoloLayout() {
@@ -201,8 +201,8 @@ void TurnEndManager::FillSoloLayout() {
   for (int seat = 0; seat < 4; ++seat) {
     int r = CalculateSoloScore(s, seat, length);
     roundScores_[seat] = r;
-    SetSeatScore(s, seat, SeatScore(s, seat) + r);
-    totals[seat] = SeatScore(s, seat);
+    s.playerScore[seat] += r;
+    totals[seat] = s.playerScore[seat];
     ShowTotal(soloTotalScore[seat], totals[seat]);
     ShowRoundScore(soloTurnScore[seat], r);
     report_.roundScores.push_back(r);
@@ -217,7 +217,7 @@ void TurnEndManager::FillSoloLayout() {
 
 bool TurnEndManager::CheckMercyRuleTeam() const {
   ScoreState s = ScoreManager::Fields(GetEngine());
-  return scoring::CheckMercyRuleTeam(s.teamAScore, s.teamBScore,
+  return scoring::CheckMercyRuleTeam(s.teamScore[0], s.teamScore[1],
                                      PlayerPrefs(GetEngine().Store()).GetMercyRule());
 }
 
@@ -261,7 +261,7 @@ void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
 void TurnEndManager::CalculateGameStateTeam() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
-  GameDecision d = scoring::CalculateGameStateTeam(s.teamAScore, s.teamBScore,
+  GameDecision d = scoring::CalculateGameStateTeam(s.teamScore[0], s.teamScore[1],
                                                    model::Settings(engine).chosenScore,
                                                    PlayerPrefs(engine.Store()).GetMercyRule());
   soloWinner = -1;
@@ -272,8 +272,8 @@ void TurnEndManager::CalculateGameStateTeam() {
 void TurnEndManager::CalculateGameStateSolo() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
-  std::array<int, 4> totals{s.playerAScore, s.playerBScore, s.playerCScore, s.playerDScore};
-  GameDecision d = scoring::CalculateGameStateSolo(totals, model::Settings(engine).chosenScore);
+  GameDecision d =
+      scoring::CalculateGameStateSolo(s.playerScore, model::Settings(engine).chosenScore);
   if (d.soloWinner >= 0) soloWinner = d.soloWinner;
   RecordResult(d.gameEnd, roundScores_[0]);
 }
@@ -281,7 +281,7 @@ void TurnEndManager::CalculateGameStateSolo() {
 void TurnEndManager::RoundTitleAnim() {
   auto& engine = GetEngine();
   ScoreState s = ScoreManager::Fields(engine);
-  if (ReviewPromptDue(s.teamABid, s.teamAPoint, NilCheckTeam(s, "A"),
+  if (ReviewPromptDue(s.teamBid[0], s.teamPoint[0], NilCheckTeam(s, "A"),
                       model::Progress(engine).gameEnd)) {
     if (auto& onReview = Results(engine).onReviewPrompt) onReview();
     // The prompt decides by itself whether the store's review is asked for.

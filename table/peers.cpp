@@ -44,11 +44,11 @@ void ScoreAdjustment(plat::Engine& engine, int seat) {
 }
 std::array<int, 4> Bids(plat::Engine& engine) {
   auto& s = engine.Global<scoring::ScoreManager::Wide>();
-  return {s.playerABid, s.playerBBid, s.playerCBid, s.playerDBid};
+  return s.playerBid;
 }
 std::array<int, 4> Points(plat::Engine& engine) {
   auto& s = engine.Global<scoring::ScoreManager::Wide>();
-  return {s.playerAPoint, s.playerBPoint, s.playerCPoint, s.playerDPoint};
+  return s.playerPoint;
 }
 
 }  // namespace table::peers

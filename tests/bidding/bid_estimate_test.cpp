@@ -12,6 +12,11 @@ using bidding::BidRule;
 using bots_test::Draw;
 using model::ParseCards;
 
+// The cards of a hand written as codes separated by spaces.
+std::vector<model::Card> Hand(const char* codes) {
+  return model::CardsOfCodes(ParseCards(codes));
+}
+
 struct RawCase {
   const char* hand;
   int raw;
@@ -31,7 +36,7 @@ TEST(CalculationOfBotDeck, CountsSpadesAndSideKingsAndAces) {
       {"", -2},
   };
   for (const RawCase& c : cases) {
-    EXPECT_EQ(bidding::CalculationOfBotDeck(ParseCards(c.hand)), c.raw) << c.hand;
+    EXPECT_EQ(bidding::CalculationOfBotDeck(Hand(c.hand)), c.raw) << c.hand;
   }
 }
 
@@ -177,7 +182,7 @@ TEST(BiddingPredictionAlgorithm, EveryBranchWithItsDraws) {
       SCOPED_TRACE(bots_test::ToString(end));
       plat::ScriptedRandom random = bots_test::Scripted(c.draws, end);
       bidding::BidEstimate estimate =
-          bidding::EstimateBid(BidEstimateInput{ParseCards(c.hand), c.seat}, random);
+          bidding::EstimateBid(BidEstimateInput{Hand(c.hand), c.seat}, random);
       EXPECT_EQ(estimate.bid, c.bid) << model::HandToString(ParseCards(c.hand));
       EXPECT_EQ(estimate.rule, c.rule);
       EXPECT_TRUE(random.Finished()) << random.Fault();
@@ -190,7 +195,7 @@ TEST(BiddingPredictionAlgorithm, WeakHandGoesNilAboutFiftyFivePercent) {
   const int rounds = 4000;
   for (int seed = 1; seed <= rounds; ++seed) {
     plat::Random random(static_cast<std::uint64_t>(seed));
-    int bid = bidding::BiddingPredictionAlgorithm(BidEstimateInput{ParseCards(kWeak), 1}, random);
+    int bid = bidding::BiddingPredictionAlgorithm(BidEstimateInput{Hand(kWeak), 1}, random);
     ASSERT_TRUE(bid == 0 || bid == 1);
     nils += bid == 0;
   }
@@ -211,7 +216,8 @@ TEST(BiddingPredictionAlgorithm, StaysWithinNilToEleven) {
       std::swap(deck[random.Range(0, n)], deck[n - 1]);
     for (int seat = 0; seat < 4; ++seat) {
       std::vector<std::string> hand(deck.begin() + seat * 13, deck.begin() + seat * 13 + 13);
-      bidding::BidEstimate e = bidding::EstimateBid(BidEstimateInput{hand, seat}, random);
+      bidding::BidEstimate e =
+          bidding::EstimateBid(BidEstimateInput{model::CardsOfCodes(hand), seat}, random);
       ASSERT_GE(e.bid, 0) << model::HandToString(hand);
       ASSERT_LE(e.bid, 11) << model::HandToString(hand);
       if (e.bid == 0) {

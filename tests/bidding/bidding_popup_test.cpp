@@ -29,7 +29,7 @@ plat::Element* Warning(BiddingTable& t) {
 // Opens the popup for seat A with a partner bid already declared.
 void OpenPopupWithPartnerBid(BiddingTable& t, int partnerBid) {
   t.Deal(kHands);
-  t.Scores().playerCBid = partnerBid;
+  t.Scores().playerBid[2] = partnerBid;
   t.StartBidding(0);
   ASSERT_TRUE(t.RunUntilPopupReady());
 }
@@ -75,7 +75,7 @@ TEST(BiddingPopup, LimitFollowsTheBidSeatCDeclaredBeforeSeatA) {
   t.Turn().turnPath = model::TurnPath::Anticlock;  // C, D, A, B
   t.StartBidding(2);
   ASSERT_TRUE(t.RunUntilPopupReady());
-  const int partnerBid = t.Scores().playerCBid;
+  const int partnerBid = t.Scores().playerBid[2];
   ASSERT_EQ(partnerBid, 4);
   for (int bid = 0; bid <= 13; ++bid)
     EXPECT_EQ(t.BidButton(bid)->Interactable(), bid < 14 - partnerBid) << bid;
@@ -99,7 +99,7 @@ TEST(BiddingPopup, SoloGameAllowsEveryBidAndUsesTheBigButtonAtTheEnds) {
 TEST(BiddingPopup, OpensWithBidOneSelectedAndTheTitle) {
   BiddingTable t;
   OpenPopupWithPartnerBid(t, 0);
-  EXPECT_EQ(t.Scores().playerABid, 1);
+  EXPECT_EQ(t.Scores().playerBid[0], 1);
   EXPECT_EQ(ConfirmLabel(t), "Bid 1");
   EXPECT_EQ(t.Find(std::string(kBiddingPopup) + "/TitleTxt")->Text(),
             "How Many Tricks Will You Take?");
@@ -119,7 +119,7 @@ TEST(BiddingPopup, NilShowsBidZeroAndTheWarningOfTheGameLength) {
     OpenPopupWithPartnerBid(t, 0);
     EXPECT_FALSE(Warning(t)->ActiveSelf());
     ASSERT_TRUE(t.BidButton(0)->Click());
-    EXPECT_EQ(t.Scores().playerABid, 0);
+    EXPECT_EQ(t.Scores().playerBid[0], 0);
     EXPECT_EQ(ConfirmLabel(t), "Bid 0");
     EXPECT_TRUE(Warning(t)->ActiveSelf());
     EXPECT_EQ(Warning(t)->Text(), c.text);
@@ -140,7 +140,7 @@ TEST(BiddingPopup, TheNilWarningShowsExactlyWhileNilIsSelected) {
   ASSERT_TRUE(Warning(t)->ActiveSelf());
   // Moving from Nil to the hint's bid takes the warning away.
   ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
-  EXPECT_EQ(t.Scores().playerABid, 3);
+  EXPECT_EQ(t.Scores().playerBid[0], 3);
   EXPECT_FALSE(Warning(t)->ActiveSelf());
 }
 
@@ -153,10 +153,10 @@ TEST(BiddingPopup, AConfirmedNilLeavesNoWarningInTheNextPopup) {
   t.engine.Advance(6);
   ASSERT_FALSE(t.Find(kBiddingPopup)->ActiveSelf());
   // The next round's popup opens with bid 1 selected and no nil warning.
-  t.Scores().playerCBid = 0;
+  t.Scores().playerBid[2] = 0;
   t.StartBidding(0);
   ASSERT_TRUE(t.RunUntilPopupReady());
-  EXPECT_EQ(t.Scores().playerABid, 1);
+  EXPECT_EQ(t.Scores().playerBid[0], 1);
   EXPECT_FALSE(Warning(t)->ActiveSelf());
 }
 
@@ -166,11 +166,11 @@ TEST(BiddingPopup, TwoTouchesWithinTheProtectorSelectOnlyTheFirst) {
   t.BidButton(5)->Click();
   t.engine.Advance(0.25);
   t.BidButton(7)->Click();
-  EXPECT_EQ(t.Scores().playerABid, 5);
+  EXPECT_EQ(t.Scores().playerBid[0], 5);
   EXPECT_EQ(ConfirmLabel(t), "Bid 5");
   t.engine.Advance(0.1);
   t.BidButton(7)->Click();
-  EXPECT_EQ(t.Scores().playerABid, 7);
+  EXPECT_EQ(t.Scores().playerBid[0], 7);
 }
 
 TEST(BiddingPopup, TheProtectorCountsFromTheLatestRedraw) {
@@ -183,10 +183,10 @@ TEST(BiddingPopup, TheProtectorCountsFromTheLatestRedraw) {
   t.Find(std::string(kBiddingPopup) + "/HintButton")->Click();
   t.engine.Advance(0.17);
   t.BidButton(8)->Click();
-  EXPECT_EQ(t.Scores().playerABid, 3);
+  EXPECT_EQ(t.Scores().playerBid[0], 3);
   t.engine.Advance(0.15);
   t.BidButton(8)->Click();
-  EXPECT_EQ(t.Scores().playerABid, 8);
+  EXPECT_EQ(t.Scores().playerBid[0], 8);
 }
 
 TEST(BiddingPopup, HintSelectsTheEstimateOfSeatA) {
@@ -194,7 +194,7 @@ TEST(BiddingPopup, HintSelectsTheEstimateOfSeatA) {
   OpenPopupWithPartnerBid(t, 0);
   ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->ActiveInHierarchy());
   ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
-  EXPECT_EQ(t.Scores().playerABid, 3);
+  EXPECT_EQ(t.Scores().playerBid[0], 3);
   EXPECT_EQ(ConfirmLabel(t), "Bid 3");
   EXPECT_EQ(t.BidButton(3)->Sprite(), "Images/Bidding/GreenSmallButton");
   EXPECT_EQ(t.BidButton(1)->Sprite(), "Images/Bidding/GraySmallButton");
@@ -210,7 +210,7 @@ TEST(BiddingPopup, TheHintSelectsAtMostTheHighestBidTheTeamLimitAllows) {
     BiddingTable t;
     OpenPopupWithPartnerBid(t, c.partnerBid);
     ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
-    EXPECT_EQ(t.Scores().playerABid, c.selected);
+    EXPECT_EQ(t.Scores().playerBid[0], c.selected);
     EXPECT_EQ(ConfirmLabel(t), "Bid " + std::to_string(c.selected));
     EXPECT_TRUE(t.BidButton(c.selected)->Interactable());
     EXPECT_EQ(t.BidButton(c.selected)->Sprite(), "Images/Bidding/GreenSmallButton");
@@ -218,7 +218,7 @@ TEST(BiddingPopup, TheHintSelectsAtMostTheHighestBidTheTeamLimitAllows) {
     t.engine.Advance(0.35);
     ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/ConfirmButton")->Click());
     t.engine.Advance(0.5);
-    EXPECT_EQ(t.Scores().teamABid, c.partnerBid + c.selected);
+    EXPECT_EQ(t.Scores().teamBid[0], c.partnerBid + c.selected);
   }
 }
 
@@ -227,7 +227,7 @@ TEST(BiddingPopup, TheHintInASoloGameIsTheEstimate) {
   t.Settings().gameMode = model::GameMode::Solo;
   OpenPopupWithPartnerBid(t, 12);
   ASSERT_TRUE(t.Find(std::string(kBiddingPopup) + "/HintButton")->Click());
-  EXPECT_EQ(t.Scores().playerABid, 3);
+  EXPECT_EQ(t.Scores().playerBid[0], 3);
 }
 
 TEST(BiddingPopup, ConfirmingClosesThePopupAndDeclaresOnce) {
@@ -262,8 +262,8 @@ TEST(BiddingPopup, TouchesWhileThePopupClosesDoNotChangeTheConfirmedBid) {
   t.BidButton(9)->Click();
   t.Find(std::string(kBiddingPopup) + "/HintButton")->Click();
   t.engine.Advance(0.3);
-  EXPECT_EQ(t.Scores().playerABid, 4);
-  EXPECT_EQ(t.Scores().teamABid, 4);
+  EXPECT_EQ(t.Scores().playerBid[0], 4);
+  EXPECT_EQ(t.Scores().teamBid[0], 4);
   EXPECT_EQ(t.Find("BidBubbleA/Txt")->Text(), "4");
 }
 

@@ -21,9 +21,9 @@ plat::Element* NilFail(BiddingTable& t, int seat) {
 // Declares the four bids as the bidding would leave them, with the nil marks shown.
 void Declare(BiddingTable& t, std::array<int, 4> bids) {
   auto& s = t.Scores();
-  s.playerABid = bids[0], s.playerBBid = bids[1], s.playerCBid = bids[2], s.playerDBid = bids[3];
-  s.teamABid = bids[0] + bids[2];
-  s.teamBBid = bids[1] + bids[3];
+  s.playerBid = bids;
+  s.teamBid[0] = bids[0] + bids[2];
+  s.teamBid[1] = bids[1] + bids[3];
   for (int seat = 0; seat < 4; ++seat)
     if (bids[seat] == 0) t.Nils().ActivatePlayerNil(seat);
   t.engine.Advance(0.5);
@@ -75,8 +75,8 @@ TEST(NilMarks, ATeamScoreDropsByTheNilValueAtTheFirstFailingTrick) {
   for (int seat = 0; seat < 4; ++seat) {
     SCOPED_TRACE(seat);
     BiddingTable t;
-    t.Scores().teamAScore = 120;
-    t.Scores().teamBScore = 80;
+    t.Scores().teamScore[0] = 120;
+    t.Scores().teamScore[1] = 80;
     std::array<int, 4> bids{3, 3, 3, 3};
     bids[seat] = 0;
     Declare(t, bids);
@@ -90,7 +90,7 @@ TEST(NilMarks, ATeamScoreDropsByTheNilValueAtTheFirstFailingTrick) {
 
 TEST(NilMarks, BothPartnersNilKeepTheTeamCleanUntilOneTakesATrick) {
   BiddingTable t;
-  t.Scores().teamAScore = 10;
+  t.Scores().teamScore[0] = 10;
   Declare(t, {0, 4, 0, 5});
   EXPECT_TRUE(t.Nils().NilCheckTeamA());
   WinTrick(t, 1);
@@ -161,7 +161,7 @@ TEST(TrickCount, IndicatorAndSuccessMarkFollowTheTricks) {
     Declare(t, {3, c.bid, 3, 3});
     for (int i = 0; i < c.tricks; ++i)
       t.Bids().ScoreAdjustment(1);
-    EXPECT_EQ(t.Scores().playerBPoint, c.tricks);
+    EXPECT_EQ(t.Scores().playerPoint[1], c.tricks);
     EXPECT_EQ(t.Bids().pointIndicatorList[1]->Text(), c.text);
     EXPECT_EQ(t.Bids().pointIndicatorList[1]->TextColor(), c.color);
     EXPECT_EQ(t.Bids().successIndicatorList[1]->ActiveSelf(), c.successShown);
@@ -176,7 +176,7 @@ TEST(TrickCount, TheIndicatorPulsesAndTheTeamCountsTheTrick) {
   EXPECT_GT(t.Bids().pointIndicatorList[2]->LocalScale().x, 1.1f);
   t.engine.Advance(0.2);
   EXPECT_FLOAT_EQ(t.Bids().pointIndicatorList[2]->LocalScale().x, 1.0f);
-  EXPECT_EQ(t.Scores().teamAPoint, 1);
+  EXPECT_EQ(t.Scores().teamPoint[0], 1);
   EXPECT_EQ(t.Find("Scoreboard/TeamAPointTxt")->Text(), "1/6");
   EXPECT_EQ(t.Bids().CalculatePlayerPoint(7), 0);
   EXPECT_EQ(t.Bids().CalculatePlayerBid(-1), 0);
@@ -193,9 +193,9 @@ TEST(TrickCount, ClearingARoundResetsTheIndicators) {
     EXPECT_EQ(e->Text(), "-");
     EXPECT_EQ(e->TextColor(), plat::kWhite);
   }
-  EXPECT_EQ(t.Scores().playerBPoint, 0);
-  EXPECT_EQ(t.Scores().playerABid, 0);
-  EXPECT_EQ(t.Scores().teamABid, 6);  // set afresh by the next round's declarations
+  EXPECT_EQ(t.Scores().playerPoint[1], 0);
+  EXPECT_EQ(t.Scores().playerBid[0], 0);
+  EXPECT_EQ(t.Scores().teamBid[0], 6);  // set afresh by the next round's declarations
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const std::array<std::vector<std::string>, 4> kHands = {
 int BidOfSeatA(int partnerBid) {
   BiddingTable t;
   t.Deal(kHands);
-  t.Scores().playerCBid = partnerBid;
+  t.Scores().playerBid[2] = partnerBid;
   t.StartBidding(0);
   table::SeatAPlayer player(t.engine);
   for (int frame = 0; frame < 600 && t.Declared().empty(); ++frame) {

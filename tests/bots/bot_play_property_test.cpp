@@ -40,7 +40,8 @@ std::vector<std::string> PlayRound(std::uint64_t seed, GameMode mode, Difficulty
   table.gameMode = mode;
   table.gameDiff = diff;
   for (int seat = 0; seat < 4; ++seat) {
-    table.bids[seat] = bidding::BiddingPredictionAlgorithm({hands[seat], seat}, random);
+    table.bids[seat] =
+        bidding::BiddingPredictionAlgorithm({model::CardsOfCodes(hands[seat]), seat}, random);
   }
   const int step = seed % 2 == 0 ? 1 : 3;  // Clockwise or anticlockwise play.
   int leader = random.Range(0, 4);

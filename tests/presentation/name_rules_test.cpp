@@ -24,10 +24,37 @@ TEST(NameRules, KeepsOnlyNamesOfFourCharactersOrMoreThatDiffer) {
       {"日本", "You", false},     // two characters in six bytes
       {"日本語名", "You", true},  // four characters
       {"Ünïcødé Spieler", "You", true},
+      {"    ", "You", false},             // only spaces
+      {"\t \u00a0\u3000", "You", false},  // only tabs and Unicode spaces
+      {"  Bob  ", "You", false},          // three characters once trimmed
+      {" Anna ", "Anna", false},          // the stored name once trimmed
+      {" Kim Lee ", "You", true},         // the space inside counts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(NameIsKept(c.typed, c.stored), c.kept);
+  }
+}
+
+TEST(NameRules, TrimmingTakesOffOuterSpacesOnly) {
+  struct Case {
+    std::string typed, trimmed;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"    ", ""},
+      {"Anna", "Anna"},
+      {"  Anna  ", "Anna"},
+      {"\tAnna\n", "Anna"},
+      {"Kim  Lee", "Kim  Lee"},              // inner spaces stay
+      {"\u00a0Zoë\u2003", "Zoë"},            // no-break and em space
+      {"\u3000日本語名\u3000", "日本語名"},  // ideographic space
+      {"\u200bAnna", "\u200bAnna"},          // a zero-width space is no white space
+      {" \xff Anna", "Anna"},                // a stray byte is left out
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TrimmedName(c.typed), c.trimmed);
   }
 }
 

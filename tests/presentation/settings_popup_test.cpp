@@ -177,6 +177,9 @@ TEST_F(SettingsPopupTest, TheTypedNameIsStoredOnApplyOnlyWhenItIsKept) {
       {"Zoë!", "Zoë!"},
       {"日本語名", "日本語名"},
       {"abcdefghijklmnopqrstu", "abcdefghijklmnop"},
+      {"    ", "Anna"},
+      {"  Bob  ", "Anna"},
+      {"  Kim Lee  ", "Kim Lee"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

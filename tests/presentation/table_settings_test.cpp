@@ -191,18 +191,18 @@ TEST(TableSettings, ResetDuringAGameChangesOnlyTheStoredOptionsAndTheGameLength)
 
 namespace {
 
-TEST(TableSettings, TheGameSettingsManagerOpensThePopupsItOwns) {
+TEST(TableSettings, TheTableSettingsOpenThePopupsTheyOwn) {
   FullTable t;
-  auto* general = t.engine.CurrentScene()->FindManager<presentation::GeneralGameSettings>();
-  ASSERT_NE(general, nullptr);
-  general->SettingsToggle();
+  TableSettings* owner = t.owner;
+  ASSERT_NE(owner, nullptr);
+  owner->settings->SettingsToggle();
   t.engine.Advance(1.2);
   EXPECT_TRUE(t.owner->settings->IsOpen());
-  general->AvatarPopupToggle();
+  owner->avatars->AvatarPopupToggle();
   t.engine.Advance(1.2);
   EXPECT_TRUE(t.owner->avatars->IsOpen());
   PlayerPrefs(t.engine.Store()).SetGameFlow("anticlock");
-  general->SettingsContent();
+  owner->settings->SettingsContent();
   EXPECT_EQ(t.owner->settings->View().gameFlow->Find("Txt")->Text(), "Anticlockwise");
 }
 

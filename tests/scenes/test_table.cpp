@@ -166,11 +166,10 @@ bool TestTable::RunUntilPopupReady() {
 
 void TestTable::SetRound(std::array<int, 4> bids, std::array<int, 4> tricks) {
   auto& s = Scores();
-  s.playerABid = bids[0], s.playerBBid = bids[1], s.playerCBid = bids[2], s.playerDBid = bids[3];
-  s.playerAPoint = tricks[0], s.playerBPoint = tricks[1];
-  s.playerCPoint = tricks[2], s.playerDPoint = tricks[3];
-  s.teamABid = bids[0] + bids[2], s.teamBBid = bids[1] + bids[3];
-  s.teamAPoint = tricks[0] + tricks[2], s.teamBPoint = tricks[1] + tricks[3];
+  s.playerBid = bids;
+  s.playerPoint = tricks;
+  s.teamBid[0] = bids[0] + bids[2], s.teamBid[1] = bids[1] + bids[3];
+  s.teamPoint[0] = tricks[0] + tricks[2], s.teamPoint[1] = tricks[1] + tricks[3];
 }
 
 void TestTable::EndRound() {

@@ -19,13 +19,13 @@ const plat::Color kLightRed = plat::Color::Rgb255(255, 84, 91);
 
 TEST(EndOfRound, TeamRoundIsAddedToTheTotalsAndShownWithSignAndColour) {
   ResultsTable t;
-  t.Scores().teamAScore = 100;
-  t.Scores().teamBScore = 30;
+  t.Scores().teamScore[0] = 100;
+  t.Scores().teamScore[1] = 30;
   // Team A bid 4 + 3 and took 9: 72. Team B bid 5 + 1 and took 4: -60.
   t.SetRound({4, 5, 3, 1}, {5, 2, 4, 2});
   t.EndRound();
-  EXPECT_EQ(t.Scores().teamAScore, 172);
-  EXPECT_EQ(t.Scores().teamBScore, -30);
+  EXPECT_EQ(t.Scores().teamScore[0], 172);
+  EXPECT_EQ(t.Scores().teamScore[1], -30);
   EXPECT_EQ(t.Find("EndTurnPopup/TeamContainer/TeamA/TurnScore")->Text(), "+72");
   EXPECT_EQ(t.Find("EndTurnPopup/TeamContainer/TeamA/TurnScore")->TextColor(), kGreen);
   EXPECT_EQ(t.Find("EndTurnPopup/TeamContainer/TeamB/TurnScore")->Text(), "-60");
@@ -59,13 +59,13 @@ TEST(EndOfRound, NilMarksAndSoloRoundScores) {
   EXPECT_TRUE(z.End().soloNil[2]->ActiveSelf());
   EXPECT_FALSE(z.End().soloNilFail[2]->ActiveSelf());
   EXPECT_FALSE(z.End().teamContainer->ActiveSelf());
-  EXPECT_EQ(z.Scores().playerAScore, 10);
+  EXPECT_EQ(z.Scores().playerScore[0], 10);
 }
 
 TEST(EndOfRound, TheScoreboardShowsTheTotalsThePopupAdds) {
   ResultsTable t;
-  t.Scores().teamAScore = 100;
-  t.Scores().teamBScore = 30;
+  t.Scores().teamScore[0] = 100;
+  t.Scores().teamScore[1] = 30;
   t.Board().NewGameScoreboard();
   // Team A makes 4 + 3 with 9 tricks (+72); team B stays below its 6 (-60).
   t.SetRound({4, 5, 3, 1}, {5, 2, 4, 2});
@@ -76,7 +76,7 @@ TEST(EndOfRound, TheScoreboardShowsTheTotalsThePopupAdds) {
 
   ResultsTable z;
   z.Settings().gameMode = model::GameMode::Solo;
-  z.Scores().playerBScore = 40;
+  z.Scores().playerScore[1] = 40;
   z.Board().NewGameScoreboard();
   // Seat B bids 5 and takes 0: -50, below its bid, so no preview showed it during the round.
   z.SetRound({1, 5, 0, 2}, {1, 0, 0, 2});
@@ -114,8 +114,8 @@ TEST(EndOfRound, TeamGameEndDecisionsThroughThePopup) {
     SCOPED_TRACE(c.what);
     ResultsTable t;
     t.Prefs().SetMercyRule(c.mercy);
-    t.Scores().teamAScore = c.teamABefore;
-    t.Scores().teamBScore = c.teamBBefore;
+    t.Scores().teamScore[0] = c.teamABefore;
+    t.Scores().teamScore[1] = c.teamBBefore;
     t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
     t.EndRound();
     EXPECT_EQ(model::TextOf(model::Progress(t.engine).gameEnd), c.gameEnd);
@@ -153,8 +153,7 @@ TEST(EndOfRound, SoloGameEndDecisionsThroughThePopup) {
     ResultsTable t;
     t.Settings().gameMode = model::GameMode::Solo;
     auto& s = t.Scores();
-    s.playerAScore = c.before[0], s.playerBScore = c.before[1];
-    s.playerCScore = c.before[2], s.playerDScore = c.before[3];
+    s.playerScore = c.before;
     t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
     t.EndRound();
     EXPECT_EQ(model::TextOf(model::Progress(t.engine).gameEnd), c.gameEnd);
@@ -169,7 +168,7 @@ TEST(EndOfRound, SoloGameEndDecisionsThroughThePopup) {
 TEST(EndOfRound, AWonGameRecordsEveryStatisticOnce) {
   ResultsTable t;
   t.Prefs().SetLastGame("started");
-  t.Scores().teamAScore = 230;
+  t.Scores().teamScore[0] = 230;
   t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
   t.EndRound();
   EXPECT_EQ(t.Prefs().GetWinCount(), 1);
@@ -192,7 +191,7 @@ TEST(EndOfRound, ALostGameEndsTheStreakAndAddsOnlyAPositiveScore) {
   ResultsTable t;
   t.Prefs().SetWinStreakCount(3);
   t.StatsManager().SetAllStats();
-  t.Scores().teamBScore = 240;
+  t.Scores().teamScore[1] = 240;
   // Team A bids 4 and takes 0: -40, which is not added to the player's total.
   t.SetRound({2, 1, 2, 1}, {0, 6, 0, 7});
   t.EndRound();
@@ -261,7 +260,7 @@ TEST(EndOfRound, TheButtonWaitsForTheLevelBarAndClosesThePopup) {
 
 TEST(EndOfRound, AFinishedGameOpensTheNewGamePopupWithoutItsCloseButton) {
   ResultsTable t;
-  t.Scores().teamAScore = 240;
+  t.Scores().teamScore[0] = 240;
   t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
   t.EndRound();
   ASSERT_TRUE(t.PressFinal());
@@ -336,8 +335,8 @@ TEST(EndOfRound, TheRoundEventCarriesBidsTricksScoresAndTotals) {
   ResultsTable t;
   std::vector<scoring::RoundReport> reports;
   scoring::Results(t.engine).onRound = [&](const scoring::RoundReport& r) { reports.push_back(r); };
-  t.Scores().teamAScore = 88;
-  t.Scores().teamBScore = 55;
+  t.Scores().teamScore[0] = 88;
+  t.Scores().teamScore[1] = 55;
   t.SetRound({4, 3, 2, 2}, {5, 4, 2, 2});
   t.EndRound();
   ASSERT_EQ(reports.size(), 1u);

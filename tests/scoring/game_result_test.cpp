@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameState, DispatchesByGameMode) {
   scoring::ScoreState s;
-  s.teamAScore = 250;
-  s.playerBScore = 130;
+  s.teamScore[0] = 250;
+  s.playerScore[1] = 130;
   EXPECT_EQ(scoring::CalculateGameState(s, model::GameMode::Team, 0, 1).gameEnd,
             model::GameEnd::Win);
   EXPECT_EQ(scoring::CalculateGameState(s, model::GameModeFromText("anything"), 0, 1).gameEnd,

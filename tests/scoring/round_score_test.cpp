@@ -16,13 +16,13 @@ using scoring::ScoreState;
 ScoreState TeamRound(std::array<int, 4> bids, std::array<int, 4> tricks) {
   ScoreState s;
   for (int seat = 0; seat < 4; ++seat) {
-    scoring::SetSeatBid(s, seat, bids[seat]);
-    scoring::SetSeatPoint(s, seat, tricks[seat]);
+    s.playerBid[seat] = bids[seat];
+    s.playerPoint[seat] = tricks[seat];
   }
-  s.teamABid = scoring::TeamBidFromSeats(s, "A");
-  s.teamBBid = scoring::TeamBidFromSeats(s, "B");
-  s.teamAPoint = tricks[0] + tricks[2];
-  s.teamBPoint = tricks[1] + tricks[3];
+  s.teamBid[0] = scoring::TeamBidFromSeats(s, "A");
+  s.teamBid[1] = scoring::TeamBidFromSeats(s, "B");
+  s.teamPoint[0] = tricks[0] + tricks[2];
+  s.teamPoint[1] = tricks[1] + tricks[3];
   return s;
 }
 
@@ -81,8 +81,8 @@ TEST(TeamScore, TeamBReadsOnlySeatsBAndDAndAnyOtherLetterIsTeamB) {
   EXPECT_EQ(scoring::CalculateTeamScore(s, "", 0), expected);
   EXPECT_EQ(scoring::CalculateTeamScore(s, "a", 0), expected);
   // Changing team A's seats leaves team B alone.
-  s.playerAPoint = 0;
-  s.playerCBid = 0;
+  s.playerPoint[0] = 0;
+  s.playerBid[2] = 0;
   EXPECT_EQ(scoring::CalculateTeamScore(s, "B", 0), expected);
 }
 
@@ -115,8 +115,8 @@ TEST_P(SoloScoreTable, ScoresTheSeatAlone) {
   ScoreState s;
   // Every other seat bids 2 and takes 3, so a rule that reads the wrong seat shows.
   for (int seat = 0; seat < 4; ++seat) {
-    scoring::SetSeatBid(s, seat, seat == c.seat ? c.bid : 2);
-    scoring::SetSeatPoint(s, seat, seat == c.seat ? c.tricks : 3);
+    s.playerBid[seat] = seat == c.seat ? c.bid : 2;
+    s.playerPoint[seat] = seat == c.seat ? c.tricks : 3;
   }
   EXPECT_EQ(scoring::CalculateSoloScore(s, c.seat, c.chosenScore), c.score);
 }
@@ -177,41 +177,41 @@ TEST(GameLength, AnyValueButOneIsTheShortGame) {
 
 TEST(Clearing, RoundClearKeepsTeamBidsAndTotalsGameClearResetsTotals) {
   ScoreState s = TeamRound({4, 3, 3, 2}, {5, 3, 4, 1});
-  s.teamAScore = 120;
-  s.teamBScore = -30;
-  s.playerBScore = 44;
+  s.teamScore[0] = 120;
+  s.teamScore[1] = -30;
+  s.playerScore[1] = 44;
   scoring::ClearRoundScores(s);
   ScoreState expected;
-  expected.teamABid = 7;
-  expected.teamBBid = 5;
-  expected.teamAScore = 120;
-  expected.teamBScore = -30;
-  expected.playerBScore = 44;
+  expected.teamBid[0] = 7;
+  expected.teamBid[1] = 5;
+  expected.teamScore[0] = 120;
+  expected.teamScore[1] = -30;
+  expected.playerScore[1] = 44;
   EXPECT_EQ(s, expected);
   // Every seat now reads as an unfailed nil until bids are declared.
   EXPECT_EQ(scoring::NilPointCalculation(s, "A", 0), 100);
   scoring::ClearGameScores(s);
   expected = {};
-  expected.teamABid = 7;
-  expected.teamBBid = 5;
+  expected.teamBid[0] = 7;
+  expected.teamBid[1] = 5;
   EXPECT_EQ(s, expected);
 }
 
 TEST(Totals, TeamRoundAddsBothTeamsAndSoloRoundAddsFourSeats) {
   ScoreState s = TeamRound({4, 2, 3, 2}, {5, 4, 4, 0});
-  s.teamAScore = 100;
-  s.teamBScore = 10;
+  s.teamScore[0] = 100;
+  s.teamScore[1] = 10;
   scoring::AddRoundToTotals(s, model::GameMode::Team, 0);
-  EXPECT_EQ(s.teamAScore, 172);
-  EXPECT_EQ(s.teamBScore, 10 + 40);
-  EXPECT_EQ(s.playerAScore, 0);
+  EXPECT_EQ(s.teamScore[0], 172);
+  EXPECT_EQ(s.teamScore[1], 10 + 40);
+  EXPECT_EQ(s.playerScore[0], 0);
 
   scoring::AddRoundToTotals(s, model::GameMode::Solo, 0);
-  EXPECT_EQ(s.playerAScore, 41);
-  EXPECT_EQ(s.playerBScore, 22);
-  EXPECT_EQ(s.playerCScore, 31);
-  EXPECT_EQ(s.playerDScore, -20);
-  EXPECT_EQ(s.teamAScore, 172);
+  EXPECT_EQ(s.playerScore[0], 41);
+  EXPECT_EQ(s.playerScore[1], 22);
+  EXPECT_EQ(s.playerScore[2], 31);
+  EXPECT_EQ(s.playerScore[3], -20);
+  EXPECT_EQ(s.teamScore[0], 172);
 }
 
 }  // namespace

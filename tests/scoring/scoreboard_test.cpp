@@ -9,30 +9,30 @@ using scoring::ScoreState;
 // Plays tricks for team A one at a time as the scoreboard counts them.
 void TeamATakes(ScoreState& s, int seat, int count) {
   for (int i = 0; i < count; ++i) {
-    scoring::SetSeatPoint(s, seat, scoring::SeatPoint(s, seat) + 1);
-    ++s.teamAPoint;
+    ++s.playerPoint[seat];
+    ++s.teamPoint[0];
   }
 }
 
 TEST(Scoreboard, TeamBidGrowsWithEachPartnersBid) {
   ScoreState s;
-  s.playerABid = 4;
-  s.teamABid = scoring::TeamBidFromSeats(s, "A");
-  EXPECT_EQ(scoring::PointText(s.teamAPoint, s.teamABid), "0/4");
-  s.playerCBid = 3;
-  s.teamABid = scoring::TeamBidFromSeats(s, "A");
-  EXPECT_EQ(scoring::PointText(s.teamAPoint, s.teamABid), "0/7");
-  s.playerBBid = 2;
+  s.playerBid[0] = 4;
+  s.teamBid[0] = scoring::TeamBidFromSeats(s, "A");
+  EXPECT_EQ(scoring::PointText(s.teamPoint[0], s.teamBid[0]), "0/4");
+  s.playerBid[2] = 3;
+  s.teamBid[0] = scoring::TeamBidFromSeats(s, "A");
+  EXPECT_EQ(scoring::PointText(s.teamPoint[0], s.teamBid[0]), "0/7");
+  s.playerBid[1] = 2;
   EXPECT_EQ(scoring::TeamBidFromSeats(s, "B"), 2);
   EXPECT_EQ(scoring::TeamBidFromSeats(s, "?"), 2);
 }
 
 TEST(Scoreboard, PreviewAppearsAtTheBidAndAddsAPointPerOvertrick) {
   ScoreState s;
-  s.teamAScore = 30;
-  s.playerABid = 4;
-  s.playerCBid = 3;
-  s.teamABid = 7;
+  s.teamScore[0] = 30;
+  s.playerBid[0] = 4;
+  s.playerBid[2] = 3;
+  s.teamBid[0] = 7;
   TeamATakes(s, 0, 6);
   EXPECT_EQ(scoring::TeamPreview(s, "A", 0), 30);
   EXPECT_FALSE(scoring::BidJustMade(s, "A"));
@@ -46,19 +46,19 @@ TEST(Scoreboard, PreviewAppearsAtTheBidAndAddsAPointPerOvertrick) {
 
 TEST(Scoreboard, TeamBelowItsBidShowsTheRealTotal) {
   ScoreState s;
-  s.teamBScore = -20;
-  s.playerBBid = 5;
-  s.playerDBid = 1;
-  s.teamBBid = 6;
-  s.playerBPoint = 4;
-  s.teamBPoint = 4;
+  s.teamScore[1] = -20;
+  s.playerBid[1] = 5;
+  s.playerBid[3] = 1;
+  s.teamBid[1] = 6;
+  s.playerPoint[1] = 4;
+  s.teamPoint[1] = 4;
   EXPECT_EQ(scoring::TeamPreview(s, "B", 0), -20);
 }
 
 TEST(Scoreboard, MadeBidWithFailedNilGetsNoReaction) {
   ScoreState s;
-  s.playerCBid = 3;
-  s.teamABid = 3;
+  s.playerBid[2] = 3;
+  s.teamBid[0] = 3;
   TeamATakes(s, 0, 1);  // seat A's nil fails
   TeamATakes(s, 2, 2);
   EXPECT_FALSE(scoring::BidJustMade(s, "A"));
@@ -67,33 +67,33 @@ TEST(Scoreboard, MadeBidWithFailedNilGetsNoReaction) {
 
 TEST(Scoreboard, SoloPreviewFollowsTheSeatsOwnBid) {
   ScoreState s;
-  s.playerBScore = 40;
-  s.playerBBid = 3;
-  s.playerBPoint = 2;
+  s.playerScore[1] = 40;
+  s.playerBid[1] = 3;
+  s.playerPoint[1] = 2;
   EXPECT_EQ(scoring::SoloPreview(s, 1, 0), 40);
-  s.playerBPoint = 4;
+  s.playerPoint[1] = 4;
   EXPECT_EQ(scoring::SoloPreview(s, 1, 0), 40 + 31);
   // A nil bidder always shows its preview; after a trick it reads tricks less the nil value.
-  s.playerDScore = 10;
+  s.playerScore[3] = 10;
   EXPECT_EQ(scoring::SoloPreview(s, 3, 0), 10 + 50);
-  s.playerDPoint = 1;
+  s.playerPoint[3] = 1;
   EXPECT_EQ(scoring::SoloPreview(s, 3, 1), 10 + 1 - 100);
 }
 
 TEST(Scoreboard, FailedNilDropsTheTotalByTheNilPointsBeforeTheTrick) {
   ScoreState s;
-  s.teamAScore = 120;
-  s.playerABid = 4;
-  s.teamABid = 4;
+  s.teamScore[0] = 120;
+  s.playerBid[0] = 4;
+  s.teamBid[0] = 4;
   // Seat C bid nil and is about to take its first trick; it still counts as held.
   EXPECT_EQ(scoring::FailedNilTotal(s, "A", 0), 120 - 50);
   EXPECT_EQ(scoring::FailedNilTotal(s, "A", 1), 120 - 100);
   // With both partners on nil, the points before the first failure are both nils.
-  s.playerABid = 0;
-  s.teamABid = 0;
+  s.playerBid[0] = 0;
+  s.teamBid[0] = 0;
   EXPECT_EQ(scoring::FailedNilTotal(s, "A", 0), 120 - 100);
   // When the partner has already failed, the second failure subtracts nothing more.
-  s.playerAPoint = 1;
+  s.playerPoint[0] = 1;
   EXPECT_EQ(scoring::FailedNilTotal(s, "A", 0), 120);
 }
 

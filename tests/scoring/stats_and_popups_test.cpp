@@ -182,8 +182,8 @@ TEST(Victory, BurstsStartOncePerSceneAndTheOrnamentsSettle) {
   auto& fx = t.Effects();
   for (int game = 0; game < 2; ++game) {
     model::Progress(t.engine).gameEnd = model::GameEnd::None;
-    t.Scores().teamAScore = 240;
-    t.Scores().teamBScore = 0;
+    t.Scores().teamScore[0] = 240;
+    t.Scores().teamScore[1] = 0;
     t.SetRound({1, 1, 1, 1}, {1, 1, 1, 1});
     t.End().StartSequence(t.End().DeckEndPopup());
     t.engine.Advance(0.4 + 0.3);
@@ -211,26 +211,26 @@ TEST(Victory, BurstsStartOncePerSceneAndTheOrnamentsSettle) {
 TEST(Scoreboard, BidsTricksTickAndPreviews) {
   ResultsTable t;
   auto& b = t.Board();
-  t.Scores().teamAScore = 100;
-  t.Scores().teamBScore = -20;
+  t.Scores().teamScore[0] = 100;
+  t.Scores().teamScore[1] = -20;
   b.NewGameScoreboard();
   EXPECT_EQ(b.teamBScoreTxt->TextColor(), plat::Color::Rgb255(255, 84, 91));
   EXPECT_EQ(b.teamAScoreTxt->TextColor(), plat::kWhite);
-  t.Scores().playerABid = 4;
+  t.Scores().playerBid[0] = 4;
   b.ImplementBidding(0);
   EXPECT_EQ(b.teamAPointTxt->Text(), "0/4");
-  t.Scores().playerCBid = 3;
+  t.Scores().playerBid[2] = 3;
   b.ImplementBidding(2);
   EXPECT_EQ(b.teamAPointTxt->Text(), "0/7");
-  t.Scores().playerBBid = 5;
+  t.Scores().playerBid[1] = 5;
   b.ImplementBidding(1);
   for (int trick = 0; trick < 6; ++trick) {
-    t.Scores().playerAPoint += 1;
+    t.Scores().playerPoint[0] += 1;
     b.IncreaseTeamScore(0);
   }
   EXPECT_FALSE(b.teamATick->ActiveSelf());
   EXPECT_EQ(b.teamAScoreTxt->Text(), "100");
-  t.Scores().playerCPoint += 1;
+  t.Scores().playerPoint[2] += 1;
   b.IncreaseTeamScore(2);
   t.engine.Advance(1.0);
   EXPECT_EQ(b.teamAPointTxt->Text(), "7/7");
@@ -238,11 +238,11 @@ TEST(Scoreboard, BidsTricksTickAndPreviews) {
   EXPECT_TRUE(b.teamATick->ActiveSelf());
   EXPECT_FLOAT_EQ(b.teamATick->LocalScale().x, 0.8f);
   EXPECT_EQ(b.teamAScoreTxt->Text(), "170");
-  t.Scores().playerAPoint += 1;
+  t.Scores().playerPoint[0] += 1;
   b.IncreaseTeamScore(0);
   EXPECT_EQ(b.teamAScoreTxt->Text(), "171");
   // Team B below its bid: only the point text moves.
-  t.Scores().playerBPoint += 1;
+  t.Scores().playerPoint[1] += 1;
   b.IncreaseTeamScore(1);
   EXPECT_EQ(b.teamBPointTxt->Text(), "1/5");
   EXPECT_EQ(b.teamBScoreTxt->Text(), "-20");
@@ -255,16 +255,16 @@ TEST(Scoreboard, SoloPreviewsAndTheSeatBoxes) {
   ResultsTable t;
   t.Settings().gameMode = model::GameMode::Solo;
   auto& b = t.Board();
-  t.Scores().playerBScore = 40;
+  t.Scores().playerScore[1] = 40;
   b.NewGameScoreboard();
   EXPECT_FALSE(b.scoreboardContainer->ActiveSelf());
   EXPECT_TRUE(b.playerContainer[1]->ActiveSelf());
   EXPECT_EQ(b.playerTxt[1]->Text(), "40");
-  t.Scores().playerBBid = 3;
-  t.Scores().playerBPoint = 2;
+  t.Scores().playerBid[1] = 3;
+  t.Scores().playerPoint[1] = 2;
   b.IncreaseSoloScore(1);
   EXPECT_EQ(b.playerTxt[1]->Text(), "40");
-  t.Scores().playerBPoint = 5;
+  t.Scores().playerPoint[1] = 5;
   b.IncreaseSoloScore(1);
   EXPECT_EQ(b.playerTxt[1]->Text(), "72");
   t.engine.Advance(1.0);
