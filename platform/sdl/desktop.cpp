@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +31,10 @@ namespace plat::sdl {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 128 * 1024;
+#endif
 
 // Starts and stops the SDL libraries used in both modes.
 struct Libraries {
@@ -126,6 +134,13 @@ EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
 }  // namespace
 
 int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
+#ifdef __GLIBC__
+  // Pictures are decoded on worker threads, each with a heap of its own that would keep the
+  // freed decoding buffers for later; buffers of this size and above are mapped on their own
+  // instead, and go back to the system when freed. (The allocator otherwise raises this bound
+  // as large buffers are freed.)
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Read only when a window is drawn in software (see SoftwareRenderer); set before any other
