@@ -47,6 +47,8 @@ void BiddingManager::Awake() {
 void BiddingManager::Start() {
   scoreManager_ = plat::FindInstance<scoring::ScoreManager>(GetEngine());
   BuildLists();
+  // The pictures of a selected bid, decoded by a window before they show.
+  GetEngine().PreparePictures({kGreenSmall, kGreenBig});
 }
 
 void BiddingManager::BuildLists() {
