@@ -25,6 +25,7 @@ struct GoalsScene {
       progress::BuildGoalsPopup(scene.Root(), view);
       auto& stats = scene.AddManager<profile::GameStatsManager>();
       auto& level = scene.AddManager<profile::LevelManager>();
+      stats.level = &level;
       auto& badges = scene.AddManager<progress::BadgeManager>();
       badges.Bind(view.badges);
       scene.AddManager<progress::GoalsManager>().Bind(view, {&stats, &level, &badges});

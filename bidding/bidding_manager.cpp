@@ -6,9 +6,7 @@
 #include "bidding/bid_estimate.h"
 #include "bidding/nil_manager.h"
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
-#include "profile/game_stats_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/scoring_rules.h"
@@ -23,29 +21,18 @@ namespace bidding {
 namespace {
 constexpr plat::Color kMadeGreen = plat::Color::Rgb255(44, 255, 104);
 constexpr plat::Color kNilTakenRed = plat::Color::Rgb255(255, 91, 91);
-constexpr plat::Color kDisabledLabel = plat::Color::Rgb255(20, 36, 53);
-constexpr plat::Color kDisabledTint{1, 1, 1, 120.0f / 255.0f};
-
-constexpr const char* kGraySmall = "Images/Bidding/GraySmallButton";
-constexpr const char* kGreenSmall = "Images/Bidding/GreenSmallButton";
-constexpr const char* kGreenBig = "Images/Bidding/GreenBigButton";
 }  // namespace
 
 BiddingManager::BiddingManager(plat::Scene& scene) : plat::Behaviour(scene) {}
 
-BiddingManager::~BiddingManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void BiddingManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "BiddingManager", {{"state", state}});
   // The lists are taken here as well as at the start, so that a manager that clears the
   // indicators during its own start finds them whatever order the managers start in.
   BuildLists();
 }
 
 void BiddingManager::Start() {
-  scoreManager_ = plat::FindInstance<scoring::ScoreManager>(GetEngine());
   BuildLists();
   // The pictures of a selected bid, decoded by a window before they show.
   GetEngine().PreparePictures({kGreenSmall, kGreenBig});
@@ -59,7 +46,7 @@ void BiddingManager::BuildLists() {
 }
 
 bool BiddingManager::GameIsNew() const {
-  return table::Trick(GetEngine()).gameState == model::GameState::New;
+  return state->trick.gameState == model::GameState::New;
 }
 
 bool BiddingManager::SoloGame() const {
@@ -83,7 +70,7 @@ void BiddingManager::Pulse(plat::Element* e, float scale, float seconds) {
 plat::Task BiddingManager::BiddingStart() {
   if (GameIsNew()) co_return;
   ++biddingCount;
-  const int seat = table::Turn(GetEngine()).playerTurn;
+  const int seat = state->turn.playerTurn;
   if (seat == 0) {
     table::StartGameSequence(GetEngine(), BiddingPopup());
     co_return;
@@ -97,8 +84,7 @@ plat::Task BiddingManager::BiddingStart() {
 plat::Task BiddingManager::BiddingDeclerationAction(int chosenPlayer, int chosenBid) {
   co_await plat::Wait{0.3};
   plat::Engine& engine = GetEngine();
-  if (auto* board = plat::FindInstance<scoring::ScoreboardManager>(engine))
-    board->ImplementBidding(chosenPlayer);
+  if (peers.scoreboard) peers.scoreboard->ImplementBidding(chosenPlayer);
 
   const bool seatInRange = chosenPlayer >= 0 && chosenPlayer <= 3;
   if (plat::Element* bubble = seatInRange ? biddingContainerList[chosenPlayer] : nullptr) {
@@ -116,12 +102,12 @@ plat::Task BiddingManager::BiddingDeclerationAction(int chosenPlayer, int chosen
     pop->Append(grow);
     pop->Append(settle);
   }
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine)) sound->PopSound();
+  if (peers.sound) peers.sound->PopSound();
   if (plat::Element* indicator = seatInRange ? pointIndicatorList[chosenPlayer] : nullptr)
     indicator->SetText("0/" + std::to_string(chosenBid));
   if (auto& onBid = table::Events(engine).onBid) onBid(chosenPlayer, chosenBid);
 
-  auto* turns = plat::FindInstance<table::TurnManager>(engine);
+  table::TurnManager* turns = peers.turn;
   if (biddingCount <= 3) {
     co_await plat::Wait{0.2};
     if (turns) {
@@ -137,191 +123,11 @@ plat::Task BiddingManager::BiddingDeclerationAction(int chosenPlayer, int chosen
     }
     co_await plat::Wait{0.8};
     DisableAllIndicators();
-    if (auto* deck = plat::FindInstance<table::DeckManager>(engine))
-      table::StartGameSequence(engine, deck->FirstTurnStart());
+    if (peers.deck) table::StartGameSequence(engine, peers.deck->FirstTurnStart());
   }
   if (chosenBid == 0) {
-    if (auto* nil = plat::FindInstance<NilManager>(engine)) nil->ActivatePlayerNil(chosenPlayer);
+    if (peers.nils) peers.nils->ActivatePlayerNil(chosenPlayer);
   }
-}
-
-plat::Task BiddingManager::BiddingPopup() {
-  if (!biddingPopup) co_return;
-  auto& tweens = GetEngine().Tweens();
-  if (!biddingPopup->ActiveSelf()) {
-    co_await plat::Wait{0.4};
-    biddingPopup->SetActive(true);
-    tweens.Kill(biddingPopup);
-    biddingPopup->SetLocalScale(0.0f);
-    BiddingPopupContent();
-    popupTween_ = tweens.MakeSequence();
-    popupTween_->Append(tweens.Scale(biddingPopup, 1.2f, 0.2f));
-    popupTween_->Append(tweens.Scale(biddingPopup, 0.9f, 0.2f));
-    popupTween_->Append(tweens.Scale(biddingPopup, 1.0f, 0.2f));
-  } else {
-    tweens.Kill(biddingPopup);
-    popupTween_ = tweens.MakeSequence();
-    popupTween_->Append(tweens.Scale(biddingPopup, 1.2f, 0.2f));
-    popupTween_->Append(tweens.Scale(biddingPopup, 0.0f, 0.2f));
-    co_await plat::Wait{0.4};
-    biddingPopup->SetActive(false);
-  }
-}
-
-void BiddingManager::BiddingPopupContent() {
-  int* selection = scoreManager_ ? scoreManager_->BidOf(0) : nullptr;
-  if (selection) *selection = 1;
-  SetButtonStates();
-  table::StartGameSequence(GetEngine(), TopIconAnimation());
-  HintButtonDemons();
-  if (biddingButton) biddingButton->SetInteractable(true);
-  // The hint's estimate wrote seat A's bid field; the popup opens with bid 1 selected.
-  if (selection) *selection = 1;
-}
-
-plat::Task BiddingManager::TopIconAnimation() {
-  if (!biddingTopIcon) co_return;
-  auto& tweens = GetEngine().Tweens();
-  tweens.Kill(biddingTopIcon);
-  biddingTopIcon->SetLocalScale(0.0f);
-  co_await plat::Wait{0.3};
-  auto seq = tweens.MakeSequence();
-  seq->Append(tweens.Scale(biddingTopIcon, 2.0f, 0.2f));
-  auto settle = tweens.Scale(biddingTopIcon, 1.0f, 0.3f);
-  settle->SetEase(plat::Ease::OutBounce);
-  seq->Append(settle);
-}
-
-void BiddingManager::HintButtonDemons() {
-  playerHint_ = BiddingPredictionAlgorithm(0);
-  if (hintButton && !hintButton->ActiveSelf()) hintButton->SetActive(true);
-}
-
-void BiddingManager::SetButtonStates() {
-  buttonProtector = true;
-  const bool firstRedraw = buttonHitCount == 0;
-  const int selected = CalculatePlayerBid(0);
-  const bool solo = SoloGame();
-  const int partnerBid = CalculatePlayerBid(2);
-
-  for (plat::Element* button : biddingButtons) {
-    auto* info = button ? button->GetComponent<BiddingButton>() : nullptr;
-    if (!info) continue;
-    const int no = info->buttonNo;
-    plat::Element* label = button->Find("Txt");
-    if (label) label->SetText(no == 0 ? "Nil" : std::to_string(no));
-
-    if (!solo && no >= 14 - partnerBid) {
-      button->SetSprite(kGraySmall);
-      button->SetImageColor(kDisabledTint);
-      if (label) label->SetTextColor(kDisabledLabel);
-      button->SetInteractable(false);
-      continue;
-    }
-    button->SetImageColor(plat::kWhite);
-    if (label) label->SetTextColor(plat::kWhite);
-    button->SetInteractable(true);
-    if (no != selected) {
-      button->SetSprite(kGraySmall);
-      continue;
-    }
-    if (solo) {
-      button->SetSprite(no == 0 || no == 13 ? kGreenBig : kGreenSmall);
-      if (!firstRedraw) Pulse(button, 1.2f, 0.15f);
-    } else {
-      button->SetSprite(kGreenSmall);
-      if (!firstRedraw) Pulse(button, 1.1f, 0.15f);
-    }
-  }
-
-  if (biddingPopup) {
-    if (plat::Element* title = biddingPopup->Find("TitleTxt"))
-      title->SetText("How Many Tricks Will You Take?");
-  }
-  if (biddingAction) {
-    if (plat::Element* label = biddingAction->Find("Txt"))
-      label->SetText("Bid " + std::to_string(selected));
-    Pulse(biddingAction, 1.2f, 0.1f);
-  }
-
-  // A protector still waiting from an earlier redraw would clear the flag too early; the
-  // newest redraw's wait is the one that counts.
-  if (protectorSequence_ != 0) GetEngine().Sequences().Cancel(protectorSequence_);
-  protectorSequence_ = StartSequence(ButtonProtectorSequence());
-  ++buttonHitCount;
-  UpdateNilWarning(selected == 0, false);
-}
-
-plat::Task BiddingManager::ButtonProtectorSequence() {
-  co_await plat::Wait{0.3};
-  buttonProtector = false;
-  protectorSequence_ = 0;
-}
-
-bool BiddingManager::SelectionOpen() const {
-  // Once the bid is confirmed the popup still shows while it shrinks away; a touch then must not
-  // change the bid field that the declaration and the scoreboard are about to read.
-  return !biddingButton || biddingButton->Interactable();
-}
-
-void BiddingManager::PickBiddingButton(plat::Element* button) {
-  if (buttonProtector || !SelectionOpen()) return;
-  auto* info = button ? button->GetComponent<BiddingButton>() : nullptr;
-  if (!info || !scoreManager_) return;
-  *scoreManager_->BidOf(0) = info->buttonNo;
-  SetButtonStates();
-  // Picking Nil again restarts the warning's growth, as the first pick does.
-  if (info->buttonNo == 0) UpdateNilWarning(true, true);
-}
-
-void BiddingManager::UpdateNilWarning(bool nilSelected, bool restart) {
-  if (!biddingWarning) return;
-  if (!nilSelected) {
-    if (biddingWarning->ActiveSelf()) biddingWarning->SetActive(false);
-    return;
-  }
-  if (biddingWarning->ActiveSelf() && !restart) return;
-  biddingWarning->SetActive(true);
-  auto& tweens = GetEngine().Tweens();
-  tweens.Kill(biddingWarning);
-  biddingWarning->SetLocalScale(0.0f);
-  auto grow = tweens.Scale(biddingWarning, 1.0f, 0.2f);
-  grow->SetEase(plat::Ease::OutBack);
-  biddingWarning->SetText("Nil Reward / Penalty : " + std::to_string(NilValue()) + " Points");
-}
-
-int BiddingManager::HighestAllowedBid() const {
-  if (SoloGame()) return 13;
-  return std::clamp(13 - CalculatePlayerBid(2), 0, 13);
-}
-
-void BiddingManager::HintButtonAction() {
-  if (!scoreManager_ || !SelectionOpen()) return;
-  // The estimate knows nothing of the partner's bid; the hint never selects a disabled button.
-  *scoreManager_->BidOf(0) = std::min(playerHint_, HighestAllowedBid());
-  SetButtonStates();
-}
-
-void BiddingManager::BiddingFinalButton() {
-  if (biddingButton) biddingButton->SetInteractable(false);
-  plat::Engine& engine = GetEngine();
-  table::StartGameSequence(engine, BiddingPopup());
-  table::StartGameSequence(engine, BiddingDeclerationAction(0, CalculatePlayerBid(0)));
-  if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine))
-    stats->BidCountCalculation();
-}
-
-bool BiddingManager::AwaitingPlayerBid() const {
-  return biddingPopup && biddingPopup->ActiveInHierarchy() && biddingButton &&
-         biddingButton->Interactable() && (!popupTween_ || !popupTween_->IsActive());
-}
-
-plat::Element* BiddingManager::BidButton(int bid) const {
-  for (plat::Element* button : biddingButtons) {
-    auto* info = button ? button->GetComponent<BiddingButton>() : nullptr;
-    if (info && info->buttonNo == bid) return button;
-  }
-  return nullptr;
 }
 
 void BiddingManager::SetBubbleColor(plat::Element* bubble, int chosenPlayer) {
@@ -359,8 +165,7 @@ void BiddingManager::DisableSuccessIndicators() {
 
 void BiddingManager::DisableAllIndicators() {
   plat::Engine& engine = GetEngine();
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine))
-    table::StartGameSequence(engine, sound->EndOfBiddingPop());
+  if (peers.sound) table::StartGameSequence(engine, peers.sound->EndOfBiddingPop());
   auto& tweens = engine.Tweens();
   auto seq = tweens.MakeSequence();
   for (plat::Element* bubble : biddingContainerList) {
@@ -376,19 +181,19 @@ int BiddingManager::BiddingPredictionAlgorithm(int chosenPlayer) {
   if (chosenPlayer < 0 || chosenPlayer > 3) return 1;
   BidEstimateInput input;
   input.seat = chosenPlayer;
-  input.hand = model::CardsOfCodes(table::HandCodes(GetEngine(), chosenPlayer));
+  input.hand = model::CardsOfCodes(table::HandCodes(state->hands, chosenPlayer));
   const int bid = ::bidding::BiddingPredictionAlgorithm(input, GetEngine().Rng());
-  if (scoreManager_) *scoreManager_->BidOf(chosenPlayer) = bid;
+  if (peers.scores) *peers.scores->BidOf(chosenPlayer) = bid;
   return bid;
 }
 
 int BiddingManager::CalculatePlayerBid(int chosenPlayer) const {
-  const int* bid = scoreManager_ ? scoreManager_->BidOf(chosenPlayer) : nullptr;
+  const int* bid = peers.scores ? peers.scores->BidOf(chosenPlayer) : nullptr;
   return bid ? *bid : 0;
 }
 
 int BiddingManager::CalculatePlayerPoint(int chosenPlayer) {
-  int* point = scoreManager_ ? scoreManager_->PointOf(chosenPlayer) : nullptr;
+  int* point = peers.scores ? peers.scores->PointOf(chosenPlayer) : nullptr;
   if (!point) return 0;
   return ++*point;
 }
@@ -410,7 +215,7 @@ void BiddingManager::ScoreAdjustment(int chosenPlayer) {
     Pulse(indicator, 1.2f, 0.15f);
     indicator->SetText(std::to_string(tricks) + "/" + std::to_string(bid));
   }
-  if (auto* board = plat::FindInstance<scoring::ScoreboardManager>(GetEngine())) {
+  if (auto* board = peers.scoreboard) {
     if (SoloGame())
       board->IncreaseSoloScore(chosenPlayer);
     else

@@ -5,12 +5,27 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
 
+namespace presentation {
+class SoundManager;
+}
+namespace profile {
+class GameStatsManager;
+}
 namespace scoring {
 class ScoreManager;
-}
+class ScoreboardManager;
+}  // namespace scoring
+namespace table {
+class DeckManager;
+class TurnManager;
+}  // namespace table
 
 namespace bidding {
+
+class NilManager;
 
 // The bid a bid button of the popup stands for: 0 (shown as "Nil") to 13.
 class BiddingButton : public plat::ComponentOf<BiddingButton> {
@@ -24,9 +39,26 @@ class BiddingButton : public plat::ComponentOf<BiddingButton> {
 class BiddingManager : public plat::Behaviour {
  public:
   explicit BiddingManager(plat::Scene& scene);
-  ~BiddingManager() override;
   void Awake() override;
   void Start() override;
+
+  // The table's state of the game under way: whose turn it is, the hands the bots bid on and
+  // whether a new game is being set up; required, set by the scene builder.
+  plat::Required<table::TableState> state;
+  // The managers the bidding calls, set by the scene builder (see platform/peer.h). All are
+  // optional: the bidding side of the table works without the rest of it.
+  struct Peers {
+    // The bid and trick fields; without them every bid reads 0 and no trick is counted.
+    scoring::ScoreManager* scores = nullptr;
+    scoring::ScoreboardManager* scoreboard = nullptr;
+    NilManager* nils = nullptr;
+    // The turn indicators and the conductor, which starts the first trick after the last bid.
+    table::TurnManager* turn = nullptr;
+    table::DeckManager* deck = nullptr;
+    presentation::SoundManager* sound = nullptr;
+    profile::GameStatsManager* stats = nullptr;
+  };
+  Peers peers;
 
   // Scene elements.
   std::vector<plat::Element*> biddingButtons;
@@ -109,7 +141,6 @@ class BiddingManager : public plat::Behaviour {
   void Pulse(plat::Element* e, float scale, float seconds);
 
   int playerHint_ = 0;
-  scoring::ScoreManager* scoreManager_ = nullptr;
   plat::SequenceId protectorSequence_ = 0;
   plat::SequenceRef popupTween_;
   std::array<std::string, 4> sceneBubbleSprites_;

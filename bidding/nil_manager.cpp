@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/smile_manager.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
@@ -18,18 +17,6 @@ constexpr plat::Color kNilFailRed = plat::Color::Rgb255(255, 84, 85);
 }  // namespace
 
 NilManager::NilManager(plat::Scene& scene) : plat::Behaviour(scene) {}
-
-NilManager::~NilManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void NilManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
-
-scoring::ScoreManager* NilManager::Scores() const {
-  return plat::FindInstance<scoring::ScoreManager>(GetEngine());
-}
 
 int NilManager::NilValue() const {
   return model::NilValue(model::Settings(GetEngine()).chosenScore);
@@ -55,7 +42,7 @@ void NilManager::ActivatePlayerNil(int chosenPlayer) {
 }
 
 void NilManager::SetPlayerNilState(int chosenPlayer) {
-  scoring::ScoreManager* scores = Scores();
+  scoring::ScoreManager* scores = peers.scores;
   if (!scores) return;
   const int* bid = scores->BidOf(chosenPlayer);
   if (!bid || *bid != 0) return;
@@ -66,9 +53,9 @@ void NilManager::SetPlayerNilState(int chosenPlayer) {
   // The seat's trick is not counted yet, so the nil points still count this nil as made; the
   // scoreboard takes them off the team's total.
   std::string team = (chosenPlayer == 0 || chosenPlayer == 2) ? "A" : "B";
-  if (auto* board = plat::FindInstance<scoring::ScoreboardManager>(GetEngine()))
+  if (auto* board = peers.scoreboard)
     board->TeamScoreForNil(team, scores->NilPointCalculation(team));
-  if (auto* smile = plat::FindInstance<presentation::SmileManager>(GetEngine()))
+  if (auto* smile = peers.smiles)
     table::StartGameSequence(GetEngine(), smile->NilFailSmile(chosenPlayer));
 }
 

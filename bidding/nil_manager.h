@@ -4,9 +4,13 @@
 
 #include "platform/engine.h"
 
+namespace presentation {
+class SmileManager;
+}
 namespace scoring {
 class ScoreManager;
-}
+class ScoreboardManager;
+}  // namespace scoring
 
 namespace bidding {
 
@@ -16,8 +20,15 @@ namespace bidding {
 class NilManager : public plat::Behaviour {
  public:
   explicit NilManager(plat::Scene& scene);
-  ~NilManager() override;
-  void Awake() override;
+
+  // The managers the nil marks call, set by the scene builder (see platform/peer.h). All are
+  // optional: without the scores no nil is known, without the others nothing else is shown.
+  struct Peers {
+    scoring::ScoreManager* scores = nullptr;
+    scoring::ScoreboardManager* scoreboard = nullptr;
+    presentation::SmileManager* smiles = nullptr;
+  };
+  Peers peers;
 
   // The nil marks (each with a child text "Txt") and the failed-nil marks by seat, set by the
   // scene builder: nilList[seat] for playerANil .. playerDNil, nilFailList[seat] for
@@ -43,7 +54,6 @@ class NilManager : public plat::Behaviour {
 
  private:
   int NilValue() const;
-  scoring::ScoreManager* Scores() const;
 };
 
 }  // namespace bidding

@@ -9,7 +9,7 @@ namespace plat {
 // (ClearInstance).
 //
 // The class-wide fields of a manager (state that outlives the scene) are kept in a nested struct
-// `Wide` held by the engine for the program's lifetime: `engine.Global<DeckManager::Wide>()`.
+// `Wide` held by the engine for the program's lifetime: `engine.Global<GameStatsManager::Wide>()`.
 template <class T>
 struct InstanceSlot {
   T* instance = nullptr;

@@ -1,9 +1,7 @@
 #include "presentation/alignment_popup.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
-#include "table/deck_manager.h"
 
 namespace presentation {
 
@@ -17,10 +15,6 @@ constexpr double kPageSettle = 0.3;
 void Lock(plat::Element* a, plat::Element* b, bool touchable) {
   if (a) a->SetInteractable(touchable);
   if (b) b->SetInteractable(touchable);
-}
-
-void StartFirstGame(plat::Engine& engine) {
-  if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewGame();
 }
 
 }  // namespace
@@ -101,9 +95,9 @@ void ChooseCardStyle(GeneralGameSettings& self, const char* style) {
   Lock(self.alignmentOne, self.alignmentTwo, false);
   PlayerPrefs(self.GetEngine().Store()).SetCardStyle(style);
   // The closing runs on the settings manager, not with the game, so that starting the game
-  // (which ends the sequences of any game before it) does not stop it half way.
+  // (which the table scene does next, and which ends the sequences of any game before it) does
+  // not stop it half way.
   self.StartSequence(self.AlignmentPopup());
-  StartFirstGame(self.GetEngine());
 }
 }  // namespace
 

@@ -24,11 +24,13 @@ inline constexpr const char* kAlignmentBg = "AlignmentBg";
 
 // Makes the hand-layout popup (hidden) under a parent: a backdrop, the popup with its two pages
 // (card order, then card style), the page markers and the four choice buttons, laid out on the
-// 1920x1080 canvas. The buttons are wired to GeneralGameSettings when the scene wakes.
+// 1920x1080 canvas. The card-order buttons are wired to GeneralGameSettings when the scene wakes;
+// the card-style buttons, the popup's last answer, are wired by the table scene, whose first game
+// they deal.
 void BuildAlignmentPopup(plat::Scene& scene, plat::Element* canvas);
 
-// Hands the hand-layout popup's elements to GeneralGameSettings and binds its buttons once every
-// manager of the scene exists, whatever order the scene added them in.
+// Hands the hand-layout popup's elements to GeneralGameSettings and binds its card-order buttons
+// once every manager of the scene exists, whatever order the scene added them in.
 class AlignmentPopupBinding : public plat::Behaviour {
  public:
   AlignmentPopupBinding(plat::Scene& scene, plat::Element* backdrop, plat::Element* popup);

@@ -96,8 +96,6 @@ void AlignmentPopupBinding::Awake() {
   settings->alignmentTwo = popup_->Find(std::string(n::kSortingContent) + "/" + n::kAlignmentTwo);
   settings->sortingHigh->SetOnClick([settings] { settings->SortingHighButton(); });
   settings->sortingLow->SetOnClick([settings] { settings->SortingLowButton(); });
-  settings->alignmentOne->SetOnClick([settings] { settings->ClassicCardButton(); });
-  settings->alignmentTwo->SetOnClick([settings] { settings->ModernCardButton(); });
 }
 
 }  // namespace presentation

@@ -217,7 +217,7 @@ void GameStatsManager::LevelCalculation() {
   auto& s = Stats(engine);
   StatsLevel shown = profile::LevelCalculation(s.previousLevel, s.totalScore);
   for (int i = 0; i < shown.levelsGained; ++i) {
-    if (auto* level = plat::FindInstance<LevelManager>(engine))
+    if (level)
       level->IncreaseTheLevel();
     else
       RaiseLevel(engine);

@@ -7,6 +7,8 @@
 
 namespace profile {
 
+class LevelManager;
+
 // Keeps the player's lifetime and daily statistics, the record of the latest results, and the
 // statistics popup that shows them. Every counter is held in a class-wide field and under its key
 // in the settings store, and every change writes the new value at once.
@@ -35,6 +37,10 @@ class GameStatsManager : public plat::Behaviour {
   ~GameStatsManager() override;
   // Registers the instance and loads every counter and the last matches from the store.
   void Awake() override;
+
+  // Optional peer, set by the scene builder (see platform/peer.h): the level raised by the
+  // score; without it the stored level is raised silently.
+  LevelManager* level = nullptr;
 
   // The latest results, "W" or "L", oldest first, at most five.
   std::vector<std::string> lastMatches;

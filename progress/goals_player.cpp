@@ -1,6 +1,5 @@
 #include "progress/goals_player.h"
 
-#include "platform/instance.h"
 #include "progress/badge_manager.h"
 #include "progress/goals_manager.h"
 
@@ -14,8 +13,13 @@ bool Press(plat::Element* button) {
 
 }  // namespace
 
-GoalsManager* GoalsPlayer::Goals() const {
-  return plat::FindInstance<GoalsManager>(engine_);
+GoalsManager* GoalsPlayer::Goals() {
+  if (goalsOfLoad_ != engine_.SceneLoads()) {
+    goalsOfLoad_ = engine_.SceneLoads();
+    plat::Scene* scene = engine_.CurrentScene();
+    goals_ = scene ? scene->FindManager<GoalsManager>() : nullptr;
+  }
+  return goals_;
 }
 
 bool GoalsPlayer::Act() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine.h"
 
 namespace progress {
@@ -22,8 +24,11 @@ class GoalsPlayer {
 
  private:
   enum class Step { Idle, Daily, Achievements, Closing };
-  GoalsManager* Goals() const;
+  // The goals of the scene loaded last, or null.
+  GoalsManager* Goals();
   plat::Engine& engine_;
+  std::uint64_t goalsOfLoad_ = 0;
+  GoalsManager* goals_ = nullptr;
   bool armed_ = false;
   Step step_ = Step::Idle;
 };

@@ -23,7 +23,7 @@
 #include "services/review_controller.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deal_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
@@ -32,6 +32,7 @@
 
 #include "presentation/scene_kit.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/game_wiring.h"
 #include "scenes/goals_side.h"
 #include "scenes/results_scene.h"
 
@@ -184,7 +185,7 @@ void BuildGameScene(plat::Scene& scene) {
   plat::Element* holder = MakeElement(canvas, "CardHolder", {0, 0}, {10, 10});
   plat::Element* deckSpot = MakeElement(canvas, "DeckSpot", {0, 40}, {10, 10});
   plat::Element* cardTemplate = MakeElement(canvas, "CardTemplate", {0, 0}, kCardSize);
-  cardTemplate->AddComponent<Card>();
+  cardTemplate->AddComponent<CardTouch>();
   cardTemplate->SetActive(false);
 
   BuildBiddingElements(scene, canvas);
@@ -247,4 +248,5 @@ void BuildGameScene(plat::Scene& scene) {
   for (const char* name : {presentation::alignment_names::kAlignmentBlack,
                            presentation::alignment_names::kAlignmentPopup})
     if (plat::Element* e = canvas->Find(name)) e->SetAsLastSibling();
+  WireTable(scene);
 }

@@ -1,6 +1,5 @@
 #include "scenes/headless_table.h"
 
-#include "platform/instance.h"
 #include "scenes/game_scene.h"
 #include "table/game_logic.h"
 #include "table/table_events.h"
@@ -20,7 +19,7 @@ void HeadlessTable::Open() {
 
 HeadlessTable::Result HeadlessTable::PlayRound() {
   if (dealNext_) {
-    plat::InstanceOf<GameLogic>(engine_).DealCardsButton();
+    engine_.CurrentScene()->FindManager<GameLogic>()->DealCardsButton();
     playerIdle_ = false;
   }
   dealNext_ = true;

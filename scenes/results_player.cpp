@@ -1,6 +1,5 @@
 #include "scenes/results_player.h"
 
-#include "platform/instance.h"
 #include "scenes/results_scene.h"
 #include "table/game_logic.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
 #include "presentation/scene_kit.h"
@@ -219,7 +218,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   end.nextLevel = MakeText(next, "Txt", {0, 2}, {56, 56}, "1", 24, true);
 
   end.finalButton = MakeButton(
-      popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen", "", 32, [&end] {
+      popup, "FinalButton", {0, -205}, {300, 70}, "Images/UI/ButtonGreen", "", 32, [&scene, &end] {
         // A round that did not end the game is followed by the next
         // deal; the end of a game opens the new-game popup instead.
         if (end.FinalButtonPressed()) return;
@@ -227,7 +226,7 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
         bool nextRound = model::Progress(engine).gameEnd == model::GameEnd::None;
         end.FinalButtonAction();
         if (!nextRound) return;
-        if (auto* deck = plat::FindInstance<table::DeckManager>(engine)) deck->StartNewRound();
+        if (auto* deck = scene.FindManager<table::DeckManager>()) deck->StartNewRound();
       });
   end.finalButtonTxt = MakeText(end.finalButton, "Txt", {0, 4}, {300, 70}, "Next Round", 32, true);
   popup->SetActive(false);

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "bidding/bidding_manager.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
+#include "scoring/score_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
-#include "table/peers.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -25,11 +24,21 @@ bool Pressable(plat::Element* e) {
 }  // namespace
 
 bool SeatAPlayer::Act() {
+  FindManagers();
   return AnswerLayoutPopup() || Bid() || Play();
 }
 
+void SeatAPlayer::FindManagers() {
+  if (managersOfLoad_ == engine_.SceneLoads()) return;
+  managersOfLoad_ = engine_.SceneLoads();
+  plat::Scene* scene = engine_.CurrentScene();
+  settings_ = scene ? scene->FindManager<presentation::GeneralGameSettings>() : nullptr;
+  bidding_ = scene ? scene->FindManager<bidding::BiddingManager>() : nullptr;
+  table_ = FindCurrentTable(engine_);
+}
+
 bool SeatAPlayer::AnswerLayoutPopup() {
-  auto* settings = plat::FindInstance<presentation::GeneralGameSettings>(engine_);
+  auto* settings = settings_;
   if (!settings) return false;
   if (Pressable(settings->sortingLow)) return settings->sortingLow->Click();
   if (Pressable(settings->alignmentTwo)) return settings->alignmentTwo->Click();
@@ -43,7 +52,7 @@ bool SeatAPlayer::Bid() {
     if (!popup_) return false;
     confirm_ = popup_->Find("ConfirmButton");
   }
-  auto* bidding = plat::FindInstance<bidding::BiddingManager>(engine_);
+  auto* bidding = bidding_;
   if (!bidding || !popup_->ActiveInHierarchy() || !Pressable(confirm_)) return false;
   // The hint when the team limit allows it, else the highest bid the popup allows. A touch that
   // the button protector ignores is tried again on a later frame; the hint is pressed only when
@@ -55,27 +64,28 @@ bool SeatAPlayer::Bid() {
       if (Pressable(bidding->BidButton(b))) target = b;
   }
   if (target < 0) return false;
-  if (peers::Bids(engine_)[0] != target) {
+  int& bid = scoring::ScoreManager::Fields(engine_).playerBid[0];
+  if (bid != target) {
     if (target == bidding->PlayerHint()) {
       plat::Element* hint = popup_->Find("HintButton");
       if (Pressable(hint)) hint->Click();
     } else {
       bidding->BidButton(target)->Click();
     }
-    if (peers::Bids(engine_)[0] != target) return true;
+    if (bid != target) return true;
   }
   confirm_->Click();
   return true;
 }
 
 bool SeatAPlayer::Play() {
-  if (Turn(engine_).playerTurn != 0) return false;
-  auto& hand = Hands(engine_).playerACards;
+  if (!table_ || table_->turn.playerTurn != 0) return false;
+  auto& hand = table_->hands.playerACards;
   bool any = false;
   for (auto* e : hand)
-    if (auto* c = e->GetComponent<Card>(); c && c->touchable) any = true;
+    if (auto* c = e->GetComponent<CardTouch>(); c && c->touchable) any = true;
   if (!any) return false;
-  std::string code = BotManager::ChooseCard(engine_, 0);
+  std::string code = BotManager::ChooseCard(engine_, *table_, 0);
   decisions_ += 1;
   for (auto* e : hand)
     if (e->Name() == code) return e->Touch();

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine.h"
 
+namespace bidding {
+class BiddingManager;
+}
+namespace presentation {
+class GeneralGameSettings;
+}
+
 namespace table {
+
+struct TableState;
 
 // Plays seat A without a person: it answers the first-start hand-layout choice, bids the hint
 // (or the highest bid the popup allows when the hint is disabled) through the popup's own
@@ -21,8 +31,14 @@ class SeatAPlayer {
   bool AnswerLayoutPopup();
   bool Bid();
   bool Play();
+  // Takes the managers it presses through from the scene loaded last.
+  void FindManagers();
 
   plat::Engine& engine_;
+  std::uint64_t managersOfLoad_ = 0;
+  presentation::GeneralGameSettings* settings_ = nullptr;
+  bidding::BiddingManager* bidding_ = nullptr;
+  TableState* table_ = nullptr;
   long decisions_ = 0;
   plat::Element* popup_ = nullptr;
   plat::Element* confirm_ = nullptr;

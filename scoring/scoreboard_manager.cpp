@@ -85,7 +85,7 @@ plat::Task ScoreboardManager::TeamBoxAnim() {
     if (box)
       presentation::ScaleSteps(GetEngine(), box, {{1.2f, 0.2f}, {1.0f, 0.25f}},
                                plat::Ease::OutBounce);
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(GetEngine())) sound->PopSound();
+  if (sound) sound->PopSound();
 }
 
 plat::Task ScoreboardManager::SeatBoxAnim() {
@@ -149,8 +149,7 @@ void ScoreboardManager::IncreaseTeamScore(int chosenPlayer) {
   PulseTotal(totalTxt);
   ShowScore(totalTxt, TeamPreview(s, team, model::Settings(engine).chosenScore));
   if (BidJustMade(s, team))
-    if (auto* smile = plat::FindInstance<presentation::SmileManager>(engine))
-      smile->StartSequence(smile->ScoreSucceed(chosenPlayer));
+    if (auto* smile = smiles) smile->StartSequence(smile->ScoreSucceed(chosenPlayer));
 }
 
 void ScoreboardManager::IncreaseSoloScore(int chosenPlayer) {

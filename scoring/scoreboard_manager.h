@@ -5,6 +5,11 @@
 
 #include "platform/engine.h"
 
+namespace presentation {
+class SmileManager;
+class SoundManager;
+}  // namespace presentation
+
 namespace scoring {
 
 // The always-visible score display of the table. In a team game it shows each team's total and
@@ -17,6 +22,11 @@ class ScoreboardManager : public plat::Behaviour {
   explicit ScoreboardManager(plat::Scene& scene);
   ~ScoreboardManager() override;
   void Awake() override;
+
+  // Optional peers, set by the scene builder (see platform/peer.h): the pop sound and the
+  // seats' reactions to a bid made.
+  presentation::SoundManager* sound = nullptr;
+  presentation::SmileManager* smiles = nullptr;
 
   // Scene elements; any of them may be absent.
   plat::Element* scoreboardContainer = nullptr;

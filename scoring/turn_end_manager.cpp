@@ -92,7 +92,7 @@ void TurnEndManager::DeckEndPopupContent() {
   // The statistics of the round's end, and of the game's when it ends here, are one event: they
   // reach the store together when this step ends, or not at all.
   plat::StoreTransaction event(engine.Store());
-  auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
+  auto* stats = this->stats;
   ScoreState s = ScoreManager::Fields(engine);
   // A nil bid that took a trick is a failed bid, not a made one.
   if (stats && profile::RoundMade(s.playerBid[0], s.playerPoint[0])) stats->WinRoundCalculation();
@@ -122,7 +122,7 @@ void TurnEndManager::DeckEndPopupContent() {
   SetHeaderText();
   if (gameEnd == model::GameEnd::Win) {
     presentation::SetShown(materialsWon, true);
-    if (auto* effects = plat::FindInstance<EndGameManager>(engine)) {
+    if (auto* effects = this->effects) {
       effects->BurstAnim();
       effects->StartSequence(effects->FireWorksAnim());
       effects->StartSequence(effects->WinTitleAnim());
@@ -145,8 +145,7 @@ void TurnEndManager::ShowNilMarks(int seat, plat::Element* nil, plat::Element* n
   bool failed = s.playerPoint[seat] > 0;
   presentation::SetShown(nilFail, failed);
   if (seat == 0 && !failed)
-    if (auto* stats = plat::FindInstance<profile::GameStatsManager>(GetEngine()))
-      stats->NilCalculation();
+    if (auto* stats = this->stats) stats->NilCalculation();
 }
 
 void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
@@ -174,7 +173,7 @@ void TurnEndManager::FillTeamLayout() {
   s.teamScore[0] += rA;
   s.teamScore[1] += rB;
   ScoreManager::Fields(engine) = s;
-  if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
+  if (auto* board = scoreboard) board->ShowTotals();
   roundScores_ = {rA, rB, 0, 0};
   ShowTotal(teamATotalScore, s.teamScore[0]);
   ShowTotal(teamBTotalScore, s.teamScore[1]);
@@ -209,7 +208,7 @@ void TurnEndManager::FillSoloLayout() {
     report_.totals.push_back(totals[seat]);
   }
   ScoreManager::Fields(engine) = s;
-  if (auto* board = plat::FindInstance<ScoreboardManager>(engine)) board->ShowTotals();
+  if (auto* board = scoreboard) board->ShowTotals();
   std::optional<int> leader = SoloTrophy(totals);
   for (int seat = 0; seat < 4; ++seat)
     presentation::SetShown(soloTrophy[seat], leader && *leader == seat);
@@ -232,7 +231,7 @@ void TurnEndManager::CalculateGameState() {
 void TurnEndManager::RecordResult(model::GameEnd gameEnd, int localRoundScore) {
   auto& engine = GetEngine();
   model::Progress(engine).gameEnd = gameEnd;
-  auto* stats = plat::FindInstance<profile::GameStatsManager>(engine);
+  auto* stats = this->stats;
   PlayerPrefs prefs(engine.Store());
   if (gameEnd == model::GameEnd::Win) {
     if (stats) {
@@ -309,7 +308,7 @@ void TurnEndManager::EndGameLevelCheck() {
   auto done = [this, levelUp = step.levelUp, next = step.nextLevel] {
     auto& engine = GetEngine();
     if (levelUp) {
-      if (auto* level = plat::FindInstance<profile::LevelManager>(engine)) {
+      if (auto* level = this->level) {
         level->StartSequence(level->LevelUpToggle(next));
         level->IncreaseTheLevel();
       } else {
@@ -345,7 +344,7 @@ void TurnEndManager::FinalButtonAction() {
   StartSequence(DeckEndPopup());
   // After a round the next deal is the table's: the scene builder wires the button to it.
   if (model::Progress(engine).gameEnd == model::GameEnd::None) return;
-  if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
+  if (auto* general = this->general) {
     general->StartSequence(general->NewGamePopupToggleIE(1));
   }
 }

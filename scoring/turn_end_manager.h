@@ -7,6 +7,13 @@
 #include "platform/engine.h"
 #include "scoring/result_events.h"
 
+namespace presentation {
+class GeneralGameSettings;
+}
+namespace profile {
+class GameStatsManager;
+class LevelManager;
+}  // namespace profile
 namespace progress {
 class GoalsManager;
 }  // namespace progress
@@ -17,6 +24,9 @@ class ReviewController;
 }  // namespace services
 
 namespace scoring {
+
+class EndGameManager;
+class ScoreboardManager;
 
 // The end of a round: scores it into the game totals, shows the end-of-round popup, decides
 // whether the game is over, records the result in the statistics, animates the level bar and
@@ -36,6 +46,14 @@ class TurnEndManager : public plat::Behaviour {
   // the scene.
   services::AdsManager* ads = nullptr;
   services::ReviewController* review = nullptr;
+  // Optional peers, set by the scene builder (see platform/peer.h): the statistics and the level
+  // the round is recorded in, the scoreboard that shows the new totals, the victory effects and
+  // the settings that own the new-game popup.
+  profile::GameStatsManager* stats = nullptr;
+  profile::LevelManager* level = nullptr;
+  ScoreboardManager* scoreboard = nullptr;
+  EndGameManager* effects = nullptr;
+  presentation::GeneralGameSettings* general = nullptr;
 
   // The popup, its backdrop and its background image.
   plat::Element* endTurnBlack = nullptr;

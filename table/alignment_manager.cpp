@@ -4,9 +4,8 @@
 
 #include "model/card.h"
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/fan_layout.h"
 #include "table/game_sequences.h"
@@ -16,6 +15,10 @@
 namespace table {
 
 using plat::Wait;
+
+void AlignmentManager::Awake() {
+  plat::RequirePeers(*this, "AlignmentManager", {{"state", state}});
+}
 
 namespace {
 
@@ -33,16 +36,8 @@ char SuitLetter(const plat::Element* e) {
 
 }  // namespace
 
-AlignmentManager::~AlignmentManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void AlignmentManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
-
 float AlignmentManager::CardWidth() const {
-  auto& hand = Hands(GetEngine()).playerACards;
+  auto& hand = state->hands.playerACards;
   return hand.empty() ? 0.0f : hand.front()->Size().x;
 }
 
@@ -60,11 +55,11 @@ std::vector<float> AlignmentManager::TwistCalculator(int playerCount) const {
 }
 
 std::vector<float> AlignmentManager::HeightCalculator(const std::vector<float>& twistList) const {
-  return FanHeights(twistList, static_cast<int>(Hands(GetEngine()).playerACards.size()));
+  return FanHeights(twistList, static_cast<int>(state->hands.playerACards.size()));
 }
 
 void AlignmentManager::DividingPlayerCards() {
-  auto& hand = Hands(GetEngine()).playerACards;
+  auto& hand = state->hands.playerACards;
   for (int i = 0; i < 13 && !hand.empty(); ++i) {
     plat::Element* e = hand.front();
     switch (SuitLetter(e)) {
@@ -88,7 +83,7 @@ void AlignmentManager::DividingPlayerCards() {
 void AlignmentManager::SortingPlayerCards() {
   PlayerPrefs prefs(GetEngine().Store());
   bool highFirst = prefs.GetCardOrder() == 1;
-  auto& hand = Hands(GetEngine()).playerACards;
+  auto& hand = state->hands.playerACards;
   for (auto* list : {&listOfDiamonds, &listOfClubs, &listOfHearts, &listOfSpades}) {
     std::stable_sort(list->begin(), list->end(), [](plat::Element* a, plat::Element* b) {
       return a->Name().substr(1, 2) < b->Name().substr(1, 2);
@@ -100,7 +95,7 @@ void AlignmentManager::SortingPlayerCards() {
 
 void AlignmentManager::ChosenCardList() {
   chosenCardList.clear();
-  auto& hand = Hands(GetEngine()).playerACards;
+  auto& hand = state->hands.playerACards;
   for (const char* suit : {"H", "D", "C", "S"}) {
     bool chosen = chosenTypes.empty() ||
                   std::find(chosenTypes.begin(), chosenTypes.end(), suit) != chosenTypes.end();
@@ -116,7 +111,7 @@ void AlignmentManager::AlignTheCards() {
   auto gap = GapCalculator(13);
   auto twist = TwistCalculator(13);
   auto height = HeightCalculator(twist);
-  auto& h = Hands(GetEngine());
+  auto& h = state->hands;
   // The deal-in belongs to the game: its cards are gone when a new game deals again.
   auto& engine = GetEngine();
   StartGameSequence(engine, AlignPlayerCardsFirst(gap, twist, height, 13));
@@ -131,8 +126,7 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
   PlayerPrefs prefs(engine.Store());
-  auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
-  std::vector<plat::Element*> hand = Hands(engine).playerACards;
+  std::vector<plat::Element*> hand = state->hands.playerACards;
   for (auto* card : hand)
     card->SetParent(playerContainer[0], true);
   float angle = Angle0To360(playerContainer[0]->LocalRotation());
@@ -165,7 +159,7 @@ plat::Task AlignmentManager::FlipTheCard() {
   auto& tweens = engine.Tweens();
   PlayerPrefs prefs(engine.Store());
   std::string style = ShownCardStyle(prefs.GetCardStyle());
-  std::vector<plat::Element*> hand = Hands(engine).playerACards;
+  std::vector<plat::Element*> hand = state->hands.playerACards;
   for (auto* card : hand) {
     if (card->IsDestroyed()) continue;
     std::string face = "Images/Cards/" + style + "/" + card->Name();
@@ -221,7 +215,7 @@ void AlignmentManager::AlignPlayerContainer() {
 
 void AlignmentManager::AlignPlayerContainerTwoLines() {
   auto& engine = GetEngine();
-  auto& hand = Hands(engine).playerACards;
+  auto& hand = state->hands.playerACards;
   if (hand.empty()) return;
   ChosenCardList();
   MarkPlayableCards();
@@ -230,7 +224,7 @@ void AlignmentManager::AlignPlayerContainerTwoLines() {
 
 void AlignmentManager::AllignPlayerContainerSingleLine() {
   auto& engine = GetEngine();
-  auto& hand = Hands(engine).playerACards;
+  auto& hand = state->hands.playerACards;
   if (hand.empty()) return;
   ChosenCardList();
   int n = static_cast<int>(hand.size());
@@ -251,10 +245,10 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
 
 // Seat A's cards that may be played now are bright and touchable, the others dimmed.
 void AlignmentManager::MarkPlayableCards() {
-  auto& hand = Hands(GetEngine()).playerACards;
+  auto& hand = state->hands.playerACards;
   for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
     plat::Element* card = hand[i];
-    auto* c = card->GetComponent<Card>();
+    auto* c = card->GetComponent<CardTouch>();
     if (chosenTypes.empty()) {
       if (c) c->touchable = false;
       card->SetImageColor(plat::Color::Grey(169.0f / 255.0f));
@@ -268,11 +262,10 @@ void AlignmentManager::MarkPlayableCards() {
 }
 
 void AlignmentManager::AlignOpponentContainer() {
-  auto& engine = GetEngine();
-  auto& h = Hands(engine);
+  auto& h = state->hands;
   plat::Element* container = nullptr;
   std::vector<plat::Element*>* cards = nullptr;
-  switch (Turn(engine).playerTurn) {
+  switch (state->turn.playerTurn) {
     case 1:
       container = playerContainer[1], cards = &h.playerBCards;
       break;

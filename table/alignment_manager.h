@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
+
+namespace presentation {
+class SoundManager;
+}
 
 namespace table {
 
@@ -12,12 +18,17 @@ namespace table {
 class AlignmentManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~AlignmentManager() override;
   void Awake() override;
+
+  // The table's state of the game under way, whose hands it lays out; required, set by the scene
+  // builder.
+  plat::Required<TableState> state;
 
   // The parents of the four hands by seat, playerContainer[seat] for playerAContainer ..
   // playerDContainer; the bots' containers are rotated to their side.
   std::array<plat::Element*, 4> playerContainer{};
+  // Optional peer, set by the scene builder (see platform/peer.h): the deal-in's sounds.
+  presentation::SoundManager* sound = nullptr;
 
   // Seat A's hand split by suit, in hand order.
   std::vector<plat::Element*> listOfDiamonds, listOfClubs, listOfHearts, listOfSpades;

@@ -2,12 +2,11 @@
 
 #include "bots/bot_play.h"
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/spades_broken_manager.h"
+#include "scoring/score_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
-#include "table/peers.h"
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
@@ -15,54 +14,52 @@ namespace table {
 
 using plat::Wait;
 
-BotManager::~BotManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void BotManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "BotManager",
+                     {{"state", state}, {"turn", peers.turn}, {"thrower", peers.thrower}});
 }
 
 void BotManager::BotPlay() {
   auto& engine = GetEngine();
-  if (Trick(engine).gameState == model::GameState::New) return;
+  if (state->trick.gameState == model::GameState::New) return;
   StartGameSequence(engine, BotPlayLogic());
 }
 
-bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, int seat) {
-  auto& t = Trick(engine);
+bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState& table, int seat) {
+  const TrickState& t = table.trick;
   auto& settings = model::Settings(engine);
   bots::BotPlayInput input;
   input.seat = seat;
-  input.hand = HandCodes(engine, seat);
+  input.hand = HandCodes(table.hands, seat);
   for (auto* e : t.thrownCardList)
     input.trick.push_back(e->Name());
   input.highest = t.highest;
   input.highestPlayer = t.highestPlayer;
   input.spadesBroken = t.spadesBroken;
   input.thrownCardRecords = t.thrownCardRecords;
-  input.bids = peers::Bids(engine);
-  input.points = peers::Points(engine);
+  auto& scores = scoring::ScoreManager::Fields(engine);
+  input.bids = scores.playerBid;
+  input.points = scores.playerPoint;
   input.gameMode = settings.gameMode;
   input.gameDiff = settings.gameDiff;
   return input;
 }
 
-std::string BotManager::ChooseCard(plat::Engine& engine, int seat) {
+std::string BotManager::ChooseCard(plat::Engine& engine, const TableState& table, int seat) {
   if (seat < 0 || seat > 3) return "";
-  return bots::ChooseBotCard(ReadTable(engine, seat), engine.Rng());
+  return bots::ChooseBotCard(ReadTable(engine, table, seat), engine.Rng());
 }
 
 plat::Task BotManager::BotPlayLogic() {
   auto& engine = GetEngine();
-  plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
+  peers.turn->PlayerTurnControl();
   co_await Wait{0.5};
-  auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+  auto* effect = peers.spadesBroken;
   while (effect && effect->animProtection)
     co_await Wait{0.1};
 
-  int seat = Turn(engine).playerTurn;
-  auto& hands = Hands(engine);
+  int seat = state->turn.playerTurn;
+  auto& hands = state->hands;
   std::vector<plat::Element*>* elements = nullptr;
   switch (seat) {
     case 1:
@@ -77,9 +74,9 @@ plat::Task BotManager::BotPlayLogic() {
     default:
       co_return;
   }
-  std::string card = ChooseCard(engine, seat);
+  std::string card = ChooseCard(engine, *state, seat);
   if (card.empty() || elements->empty()) co_return;
-  plat::InstanceOf<ThrowCardManager>(engine).BotThrowCard(card, *elements);
+  peers.thrower->BotThrowCard(card, *elements);
 }
 
 }  // namespace table

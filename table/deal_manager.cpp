@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/instance.h"
 #include "table/deck_manager.h"
 #include "table/table_events.h"
 
 namespace table {
 
-DealManager::~DealManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void DealManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "DealManager", {{"state", state}, {"deck", deck}});
 }
 
 void DealManager::DealDeck() {
   auto& engine = GetEngine();
-  auto& deckManager = plat::InstanceOf<DeckManager>(engine);
+  DeckManager& deckManager = *deck;
   deckManager.GeneralClearList();
   dealer_.DealCards(engine.Rng());
-  auto& hands = Hands(engine);
+  auto& hands = state->hands;
   hands.playerACardList = dealer_.hands[0];
   hands.playerBCardList = dealer_.hands[1];
   hands.playerCCardList = dealer_.hands[2];

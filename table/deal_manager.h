@@ -5,16 +5,26 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
 #include "table/dealer.h"
+#include "table/table_state.h"
 
 namespace table {
+
+class DeckManager;
 
 // Owns the deck and the deal of every round.
 class DealManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
   void Awake() override;
-  ~DealManager() override;
+
+  // The table's state of the game under way, which takes the dealt hands; required, set by the
+  // scene builder.
+  plat::Required<TableState> state;
+  // Required peer, set by the scene builder (see platform/peer.h): the conductor, which clears
+  // the table before the deal and makes the dealt cards' elements.
+  plat::Required<DeckManager> deck;
 
   // The suit letters and rank texts in deck order.
   static constexpr auto suits = kSuits;

@@ -1,9 +1,10 @@
 #include "table/deck_manager.h"
 
+#include "bidding/bidding_manager.h"
+#include "bidding/nil_manager.h"
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
 #include "model/rules.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/smile_manager.h"
@@ -12,14 +13,15 @@
 #include "profile/game_stats_manager.h"
 #include "profile/stats_rules.h"
 #include "progress/goals_manager.h"
+#include "scoring/score_manager.h"
+#include "scoring/scoreboard_manager.h"
 #include "services/ads_manager.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deal_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
-#include "table/peers.h"
 #include "table/turn_manager.h"
 
 namespace table {
@@ -29,17 +31,21 @@ using plat::Wait;
 DeckManager::~DeckManager() {
   // The game's sequences run on this manager and its peers; they end with the scene.
   BeginNewGameGeneration(GetEngine());
-  plat::ClearInstance(GetEngine(), this);
 }
 
 void DeckManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "DeckManager",
+                     {{"state", state},
+                      {"deal", peers.deal},
+                      {"turn", peers.turn},
+                      {"logic", peers.logic},
+                      {"alignment", peers.alignment},
+                      {"bots", peers.bots},
+                      {"thrower", peers.thrower}});
 }
 
 void DeckManager::Start() {
   auto& engine = GetEngine();
-  gameLogic_ = plat::FindInstance<GameLogic>(engine);
-  alignmentManager_ = plat::FindInstance<AlignmentManager>(engine);
   PlayerPrefs prefs(engine.Store());
   // Every face of the chosen style is dealt within a round or two, with the chosen back: a window
   // decodes them ahead.
@@ -55,10 +61,10 @@ void DeckManager::Start() {
   // A game goes on with the difficulty chosen last in this program, relaxed at first.
   if (prefs.GetGameCount() != 0) {
     StartNewGame();
-  } else if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
+  } else if (auto* general = peers.general) {
     general->StartSequence(general->AlignmentPopup());
   }
-  if (engine.ScreenTallerThan(7, 10)) peers::ScaleItemToScreen(engine);
+  if (engine.ScreenTallerThan(7, 10) && peers.scoreboard) peers.scoreboard->ScaleItemToScreen();
   if (ads) (void)ads->LoadInterstitialAd();
 }
 
@@ -76,8 +82,8 @@ plat::Task DeckManager::NewGameDealer() {
   auto& engine = GetEngine();
   PlayerPrefs prefs(engine.Store());
   auto& settings = model::Settings(engine);
-  auto& trick = Trick(engine);
-  if (auto* general = plat::FindInstance<presentation::GeneralGameSettings>(engine)) {
+  auto& trick = state->trick;
+  if (auto* general = peers.general) {
     if (general->newGamePopup && general->newGamePopup->ActiveInHierarchy())
       general->StartSequence(general->NewGamePopupToggleIE(0));
   }
@@ -89,34 +95,31 @@ plat::Task DeckManager::NewGameDealer() {
     // The unfinished-game check and the game count are one event of the statistics: they reach
     // the store together or not at all.
     plat::StoreTransaction event(engine.Store());
-    if (auto* stats = plat::FindInstance<profile::GameStatsManager>(engine))
-      stats->WinStreakCheck();
+    if (peers.stats) peers.stats->WinStreakCheck();
     auto& stats = profile::Stats(engine);
     stats.gameCount = profile::CountAfter(stats.gameCount, 1);
     prefs.SetGameCount(stats.gameCount);
   }
-  Turn(engine).turnPath = model::TurnPathFromText(prefs.GetGameFlow());
-  if (auto* theme = plat::FindInstance<presentation::ThemeManager>(engine)) theme->PickRoomTheme();
+  state->turn.turnPath = model::TurnPathFromText(prefs.GetGameFlow());
+  if (peers.theme) peers.theme->PickRoomTheme();
   // Nothing of the game before may run into this one or hold the bots back.
-  if (auto* smile = plat::FindInstance<presentation::SmileManager>(engine)) smile->NewGame();
-  if (auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine))
-    effect->NewGame();
-  if (auto* info = plat::FindInstance<presentation::InGamePlayerInfo>(engine))
-    info->SetPlayerInformation();
+  if (peers.smiles) peers.smiles->NewGame();
+  if (peers.spadesBroken) peers.spadesBroken->NewGame();
+  if (peers.playerInfo) peers.playerInfo->SetPlayerInformation();
   co_await Wait{0.2};
 
   DeleteAllCards();
-  peers::RemoveAllNils(engine);
-  plat::InstanceOf<TurnManager>(engine).KillTurnIndicators();
-  peers::ClearGameScores(engine);
-  peers::NewGameScoreboard(engine);
-  peers::DisableAllIndicatorsInstantly(engine);
-  gameLogic_->ClearAllTurnList();
+  if (peers.nils) peers.nils->RemoveAllNils();
+  peers.turn->KillTurnIndicators();
+  if (peers.scores) peers.scores->ClearGameScores();
+  if (peers.scoreboard) peers.scoreboard->NewGameScoreboard();
+  if (peers.bidding) peers.bidding->DisableAllIndicatorsInstantly();
+  peers.logic->ClearAllTurnList();
   trick.endTurnCount = 0;
   PickingStartingPlayer();
   co_await Wait{0.5};
 
-  plat::InstanceOf<DealManager>(engine).DealDeck();
+  peers.deal->DealDeck();
   trick.gameState = model::GameState::Playing;
   co_await Wait{0.5};
 
@@ -126,22 +129,24 @@ plat::Task DeckManager::NewGameDealer() {
 
 plat::Task DeckManager::NewRoundDealer() {
   auto& engine = GetEngine();
-  auto& trick = Trick(engine);
+  auto& trick = state->trick;
   co_await Wait{0.2};
 
   DeleteAllCards();
-  peers::RemoveAllNils(engine);
-  plat::InstanceOf<TurnManager>(engine).KillTurnIndicators();
-  peers::ClearRoundScores(engine);
-  peers::NewGameScoreboard(engine);
-  peers::DisableAllIndicatorsInstantly(engine);
-  peers::DisableSuccessIndicators(engine);
-  gameLogic_->ClearAllTurnList();
+  if (peers.nils) peers.nils->RemoveAllNils();
+  peers.turn->KillTurnIndicators();
+  if (peers.scores) peers.scores->ClearRoundScores();
+  if (peers.scoreboard) peers.scoreboard->NewGameScoreboard();
+  if (peers.bidding) {
+    peers.bidding->DisableAllIndicatorsInstantly();
+    peers.bidding->DisableSuccessIndicators();
+  }
+  peers.logic->ClearAllTurnList();
   trick.endTurnCount = 0;
-  if (auto* goals = plat::FindInstance<progress::GoalsManager>(engine)) goals->CheckNewGoals();
+  if (peers.goals) peers.goals->CheckNewGoals();
   co_await Wait{0.5};
 
-  plat::InstanceOf<DealManager>(engine).DealDeck();
+  peers.deal->DealDeck();
   co_await Wait{0.5};
 
   StartGameSequence(engine, StartAction());
@@ -150,9 +155,9 @@ plat::Task DeckManager::NewRoundDealer() {
 plat::Task DeckManager::StartAction() {
   auto& engine = GetEngine();
   co_await Wait{0.2};
-  peers::BiddingStart(engine);
+  if (peers.bidding) StartGameSequence(engine, peers.bidding->BiddingStart());
   co_await Wait{0.3};
-  plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
+  peers.turn->PlayerTurnControl();
 }
 
 plat::Task DeckManager::FirstTurnStart() {
@@ -161,17 +166,16 @@ plat::Task DeckManager::FirstTurnStart() {
 }
 
 plat::Task DeckManager::RegularTurnStart() {
-  auto& engine = GetEngine();
   co_await Wait{0.2};
-  if (Turn(engine).playerTurn != 0)
-    plat::InstanceOf<BotManager>(engine).BotPlay();
+  if (state->turn.playerTurn != 0)
+    peers.bots->BotPlay();
   else
     PlayerTurnSetup();
 }
 
 void DeckManager::PickingStartingPlayer() {
   auto& rng = GetEngine().Rng();
-  auto& turn = Turn(GetEngine());
+  auto& turn = state->turn;
   if (rng.Range(0, 100) < 50)
     turn.playerTurn = 0;
   else
@@ -189,15 +193,13 @@ void DeckManager::StartCompetativeGame() {
 }
 
 void DeckManager::GeneralClearList() {
-  auto& engine = GetEngine();
-  if (auto* deal = plat::FindInstance<DealManager>(engine)) deal->State().deck.clear();
-  if (auto* a = plat::FindInstance<AlignmentManager>(engine)) {
-    a->listOfDiamonds.clear();
-    a->listOfClubs.clear();
-    a->listOfSpades.clear();
-    a->listOfHearts.clear();
-  }
-  auto& h = Hands(engine);
+  peers.deal->State().deck.clear();
+  AlignmentManager& a = *peers.alignment;
+  a.listOfDiamonds.clear();
+  a.listOfClubs.clear();
+  a.listOfSpades.clear();
+  a.listOfHearts.clear();
+  auto& h = state->hands;
   h.playerACards.clear();
   h.playerBCards.clear();
   h.playerCCards.clear();
@@ -206,7 +208,7 @@ void DeckManager::GeneralClearList() {
   h.playerBCardList.clear();
   h.playerCCardList.clear();
   h.playerDCardList.clear();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   t.playCount = 0;
   t.chosenSuit.reset();
   t.highest = 0;
@@ -219,21 +221,21 @@ void DeckManager::GeneralClearList() {
 
 void DeckManager::NewGameClearList() {
   GeneralClearList();
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   t.endTurnCount = 0;
   model::Progress(GetEngine()) = {};
   t.gameState = model::GameState::Playing;
 }
 
 void DeckManager::GenerateCards() {
-  if (Hands(GetEngine()).playerACardList.empty()) return;
+  if (state->hands.playerACardList.empty()) return;
   DealPlayersCards();
-  alignmentManager_->AlignTheCards();
+  peers.alignment->AlignTheCards();
 }
 
 void DeckManager::DealPlayersCards() {
   auto& engine = GetEngine();
-  auto& h = Hands(engine);
+  auto& h = state->hands;
   PlayerPrefs prefs(engine.Store());
   std::string style = ShownCardStyle(prefs.GetCardStyle());
   std::string back = "Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back";
@@ -244,8 +246,8 @@ void DeckManager::DealPlayersCards() {
     e->SetActive(true);
     e->SetLocalRotation(0);
     e->SetLocalPosition(origin);
-    e->SetOnTouch([e] {
-      if (auto* card = e->GetComponent<Card>()) card->TouchCard(*e);
+    e->SetOnTouch([e, thrower = peers.thrower.get()] {
+      if (auto* card = e->GetComponent<CardTouch>()) card->TouchCard(*e, *thrower);
     });
     return e;
   };
@@ -268,7 +270,7 @@ void DeckManager::DealPlayersCards() {
 void DeckManager::DeleteAllCards() {
   std::vector<plat::Element*> doomed;
   GetScene().Root()->ForEach([&](plat::Element& e) {
-    if (&e != cards && !e.IsDestroyed() && e.GetComponent<Card>()) doomed.push_back(&e);
+    if (&e != cards && !e.IsDestroyed() && e.GetComponent<CardTouch>()) doomed.push_back(&e);
   });
   auto& tweens = GetEngine().Tweens();
   for (auto* e : doomed) {
@@ -278,20 +280,20 @@ void DeckManager::DeleteAllCards() {
 }
 
 void DeckManager::PlayerTurnSetup() {
-  auto& engine = GetEngine();
-  plat::InstanceOf<TurnManager>(engine).PlayerTurnControl();
+  peers.turn->PlayerTurnControl();
   std::vector<model::Card> hand;
-  for (auto* e : Hands(engine).playerACards)
+  for (auto* e : state->hands.playerACards)
     if (auto card = model::ParseCard(e->Name())) hand.push_back(*card);
-  auto& t = Trick(engine);
-  alignmentManager_->chosenTypes.clear();
+  auto& t = state->trick;
+  AlignmentManager& alignment = *peers.alignment;
+  alignment.chosenTypes.clear();
   for (model::Suit s : model::PlayableSuits(hand, t.chosenSuit, t.spadesBroken))
-    alignmentManager_->chosenTypes.emplace_back(1, model::LetterOf(s));
-  alignmentManager_->AlignPlayerContainer();
+    alignment.chosenTypes.emplace_back(1, model::LetterOf(s));
+  alignment.AlignPlayerContainer();
 }
 
 void DeckManager::RemoveFromSuits(plat::Element* chosenCard) {
-  auto* a = alignmentManager_;
+  auto* a = peers.alignment.get();
   for (auto* list : {&a->listOfDiamonds, &a->listOfClubs, &a->listOfHearts, &a->listOfSpades}) {
     auto it = std::find(list->begin(), list->end(), chosenCard);
     if (it != list->end()) {
@@ -302,7 +304,7 @@ void DeckManager::RemoveFromSuits(plat::Element* chosenCard) {
 }
 
 void DeckManager::RemoveThrownCard(const std::string& chosenCard) {
-  auto& h = Hands(GetEngine());
+  auto& h = state->hands;
   for (auto* list : {&h.playerBCardList, &h.playerCCardList, &h.playerDCardList}) {
     auto it = std::find(list->begin(), list->end(), chosenCard);
     if (it != list->end()) {

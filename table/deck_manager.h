@@ -4,26 +4,47 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
 
+namespace bidding {
+class BiddingManager;
+class NilManager;
+}  // namespace bidding
+namespace presentation {
+class GeneralGameSettings;
+class InGamePlayerInfo;
+class SmileManager;
+class SpadesBrokenManager;
+class ThemeManager;
+}  // namespace presentation
+namespace profile {
+class GameStatsManager;
+}
+namespace progress {
+class GoalsManager;
+}
+namespace scoring {
+class ScoreManager;
+class ScoreboardManager;
+}  // namespace scoring
 namespace services {
 class AdsManager;
 }
 
 namespace table {
 
-class GameLogic;
 class AlignmentManager;
+class BotManager;
+class DealManager;
+class GameLogic;
+class ThrowCardManager;
+class TurnManager;
 
 // The conductor of the table: the four hands and their card elements, the sequences that set up
 // a game and a round, and the hand-over from dealing to bidding and from bidding to play.
 class DeckManager : public plat::Behaviour {
  public:
-  // The hands, shared by every manager of the table and kept for the program's lifetime.
-  struct Wide {
-    std::vector<std::string> playerACardList, playerBCardList, playerCCardList, playerDCardList;
-    std::vector<plat::Element*> playerACards, playerBCards, playerCCards, playerDCards;
-  };
-
   using Behaviour::Behaviour;
   ~DeckManager() override;
   void Awake() override;
@@ -36,6 +57,32 @@ class DeckManager : public plat::Behaviour {
   plat::Element* self = nullptr;
   // The adverts, which load one each time the table scene starts; given by the scene.
   services::AdsManager* ads = nullptr;
+
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
+  // The managers the conductor calls, set by the scene builder (see platform/peer.h).
+  struct Peers {
+    // Required: the rest of the table.
+    plat::Required<DealManager> deal;
+    plat::Required<TurnManager> turn;
+    plat::Required<GameLogic> logic;
+    plat::Required<AlignmentManager> alignment;
+    plat::Required<BotManager> bots;
+    plat::Required<ThrowCardManager> thrower;
+    // Optional: the bidding and scoring sides, the table's effects and the player's records.
+    bidding::BiddingManager* bidding = nullptr;
+    bidding::NilManager* nils = nullptr;
+    scoring::ScoreManager* scores = nullptr;
+    scoring::ScoreboardManager* scoreboard = nullptr;
+    presentation::GeneralGameSettings* general = nullptr;
+    presentation::ThemeManager* theme = nullptr;
+    presentation::SmileManager* smiles = nullptr;
+    presentation::SpadesBrokenManager* spadesBroken = nullptr;
+    presentation::InGamePlayerInfo* playerInfo = nullptr;
+    profile::GameStatsManager* stats = nullptr;
+    progress::GoalsManager* goals = nullptr;
+  };
+  Peers peers;
 
   // Sets up and deals a new game. Start it through StartNewGame, which ends the old game first.
   plat::Task NewGameDealer();
@@ -75,38 +122,6 @@ class DeckManager : public plat::Behaviour {
   void RemoveFromSuits(plat::Element* chosenCard);
   // Removes a played code from the bot hand that holds it.
   void RemoveThrownCard(const std::string& chosenCard);
-
- private:
-  GameLogic* gameLogic_ = nullptr;
-  AlignmentManager* alignmentManager_ = nullptr;
 };
-
-// The hands of the table.
-inline DeckManager::Wide& Hands(plat::Engine& engine) {
-  return engine.Global<DeckManager::Wide>();
-}
-
-// The codes of a seat's hand in hand order. Seat A's code list is emptied when its card elements
-// are made, so its codes are the names of its elements; a seat outside 0..3 has none.
-inline std::vector<std::string> HandCodes(plat::Engine& engine, int seat) {
-  auto& hands = Hands(engine);
-  switch (seat) {
-    case 0: {
-      std::vector<std::string> codes;
-      codes.reserve(hands.playerACards.size());
-      for (const plat::Element* card : hands.playerACards)
-        codes.push_back(card->Name());
-      return codes;
-    }
-    case 1:
-      return hands.playerBCardList;
-    case 2:
-      return hands.playerCCardList;
-    case 3:
-      return hands.playerDCardList;
-    default:
-      return {};
-  }
-}
 
 }  // namespace table

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "bidding/bidding_manager.h"
+#include "bidding/nil_manager.h"
 #include "model/rules.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "table/deck_manager.h"
 #include "table/game_sequences.h"
-#include "table/peers.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
@@ -16,17 +16,13 @@ namespace table {
 
 using plat::Wait;
 
-GameLogic::~GameLogic() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void GameLogic::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "GameLogic", {{"state", state}, {"deck", peers.deck}});
 }
 
 void GameLogic::GameControl() {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   if (t.playCount != 3) return;
   t.playCount = 0;
   t.endTurnCount += 1;
@@ -37,16 +33,16 @@ void GameLogic::GameControl() {
     for (auto* e : t.thrownCardList)
       codes.push_back(e->Name());
     // The leader sits three turns before the seat that played the fourth card.
-    model::Seat leader = model::SeatAt(Turn(engine).playerTurn);
+    model::Seat leader = model::SeatAt(state->turn.playerTurn);
     for (int i = 0; i < 3; ++i)
-      leader = model::PreviousSeat(leader, Turn(engine).turnPath);
+      leader = model::PreviousSeat(leader, state->turn.turnPath);
     onTrick(model::Index(leader), codes, t.lastWinner);
   }
   StartGameSequence(engine, TurnWinnerCards());
 }
 
 void GameLogic::PickWinnerCard() {
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   t.winnerCard.clear();
   t.winnerCardObject = nullptr;
   if (!t.chosenSuit || t.highest < 1) return;
@@ -67,12 +63,12 @@ void GameLogic::PickWinnerCard() {
 plat::Task GameLogic::TurnWinnerCards() {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
-  auto& t = Trick(engine);
-  auto* sound = plat::FindInstance<presentation::SoundManager>(engine);
+  auto& t = state->trick;
+  auto* sound = peers.sound;
   co_await Wait{0.5};
 
   int winner = t.lastWinner < 0 ? 0 : t.lastWinner;
-  peers::SetPlayerNilState(engine, winner);
+  if (peers.nils) peers.nils->SetPlayerNilState(winner);
   StartGameSequence(engine, WinnerCardScaleAnim());
   plat::Element* winnerCard = t.winnerCardObject;
   for (auto* card : std::vector<plat::Element*>(t.thrownCardList)) {
@@ -103,7 +99,7 @@ plat::Task GameLogic::TurnWinnerCards() {
   if (sound) sound->GottenBySound();
   co_await Wait{0.1};
 
-  peers::ScoreAdjustment(engine, winner);
+  if (peers.bidding) peers.bidding->ScoreAdjustment(winner);
   auto seq = tweens.MakeSequence();
   seq->Append(tweens.Scale(box, 1.3f, 0.2f));
   seq->Append(tweens.Scale(box, 1.1f, 0.25f));
@@ -118,7 +114,7 @@ plat::Task GameLogic::TurnWinnerCards() {
 plat::Task GameLogic::WinnerCardScaleAnim() {
   auto& tweens = GetEngine().Tweens();
   co_await Wait{0.15};
-  plat::Element* card = Trick(GetEngine()).winnerCardObject;
+  plat::Element* card = state->trick.winnerCardObject;
   if (!card) co_return;
   auto seq = tweens.MakeSequence();
   seq->Append(tweens.Scale(card, 0.9f, 0.1f));
@@ -127,24 +123,23 @@ plat::Task GameLogic::WinnerCardScaleAnim() {
 
 void GameLogic::StartSmallTurn() {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   if (t.endTurnCount > 12) {
     if (auto& onRoundEnd = Events(engine).onRoundEnd) onRoundEnd();
-    if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
-      StartGameSequence(engine, end->DeckEndPopup());
+    if (peers.turnEnd) StartGameSequence(engine, peers.turnEnd->DeckEndPopup());
     return;
   }
   ClearAllTurnList();
   t.chosenSuit.reset();
   t.highest = 0;
   t.playCount = 0;
-  Turn(engine).playerTurn = t.lastWinner < 0 ? 0 : t.lastWinner;
-  StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
+  state->turn.playerTurn = t.lastWinner < 0 ? 0 : t.lastWinner;
+  StartGameSequence(engine, peers.deck->RegularTurnStart());
   t.lastWinner = -1;
 }
 
 void GameLogic::ClearAllTurnList() {
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   t.thrownCardList.clear();
   if (!t.collectedCardList.empty()) {
     for (int i = 0; i < 4 && !t.collectedCardList.empty(); ++i) {
@@ -158,9 +153,8 @@ void GameLogic::ClearAllTurnList() {
 
 void GameLogic::DealCardsButton() {
   auto& engine = GetEngine();
-  if (auto* end = plat::FindInstance<scoring::TurnEndManager>(engine))
-    end->StartSequence(end->DeckEndPopup());
-  auto& deck = plat::InstanceOf<DeckManager>(engine);
+  if (auto* end = peers.turnEnd) end->StartSequence(end->DeckEndPopup());
+  DeckManager& deck = *peers.deck;
   if (model::Progress(engine).gameEnd == model::GameEnd::None)
     deck.StartNewRound();
   else

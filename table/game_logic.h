@@ -8,33 +8,44 @@
 #include "model/card.h"
 #include "model/game_settings.h"
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
+
+namespace bidding {
+class BiddingManager;
+class NilManager;
+}  // namespace bidding
+namespace presentation {
+class SoundManager;
+}
+namespace scoring {
+class TurnEndManager;
+}
 
 namespace table {
+
+class DeckManager;
 
 // Holds the trick in play, resolves complete tricks, gathers them to their winners and starts
 // the next trick or the end of the round.
 class GameLogic : public plat::Behaviour {
  public:
-  // The trick state and the game-end state, kept for the program's lifetime.
-  struct Wide {
-    std::vector<plat::Element*> thrownCardList;
-    std::vector<plat::Element*> collectedCardList;
-    std::vector<std::string> thrownCardRecords;
-    int playCount = 0;
-    std::optional<model::Suit> chosenSuit;  // the led suit, nothing before the lead
-    int highest = 0;
-    int highestPlayer = -1;  // the seat of the card that wins so far, -1 before the lead
-    bool spadesBroken = false;
-    int lastWinner = -1;  // the seat that won the trick being gathered, -1 between tricks
-    std::string winnerCard;
-    plat::Element* winnerCardObject = nullptr;
-    int endTurnCount = 0;
-    model::GameState gameState = model::GameState::Playing;
-  };
-
   using Behaviour::Behaviour;
-  ~GameLogic() override;
   void Awake() override;
+
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
+  // The managers the trick's end calls, set by the scene builder (see platform/peer.h).
+  struct Peers {
+    // Required: the conductor, which starts the next turn.
+    plat::Required<DeckManager> deck;
+    // Optional: the nil marks and trick counters, the round's end and the sounds.
+    bidding::NilManager* nils = nullptr;
+    bidding::BiddingManager* bidding = nullptr;
+    scoring::TurnEndManager* turnEnd = nullptr;
+    presentation::SoundManager* sound = nullptr;
+  };
+  Peers peers;
 
   // The trick boxes of seats A..D, to which won tricks fly.
   // playerBoxList[seat] for playerABox .. playerDBox.
@@ -58,10 +69,5 @@ class GameLogic : public plat::Behaviour {
  private:
   int trickLeader_ = 0;
 };
-
-// The trick and game-end state.
-inline GameLogic::Wide& Trick(plat::Engine& engine) {
-  return engine.Global<GameLogic::Wide>();
-}
 
 }  // namespace table

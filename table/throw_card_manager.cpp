@@ -4,12 +4,11 @@
 
 #include "model/player_prefs.h"
 #include "model/rules.h"
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/spades_broken_manager.h"
 #include "table/alignment_manager.h"
 #include "table/bot_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
@@ -22,8 +21,7 @@ namespace {
 constexpr plat::Color kTrickShade = plat::Color::Grey(169.0f / 255.0f);
 
 // The trick as the rules see it, read from the table's bookkeeping.
-model::Trick ReadTrick(plat::Engine& engine) {
-  auto& t = Trick(engine);
+model::Trick ReadTrick(const TrickState& t) {
   model::Trick trick{
       .led = t.chosenSuit, .highest = t.highest, .highestPlayer = t.highestPlayer, .played = {}};
   for (auto* e : t.thrownCardList)
@@ -38,26 +36,28 @@ bool IsSpade(const std::string& code) {
 
 }  // namespace
 
-ThrowCardManager::~ThrowCardManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void ThrowCardManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "ThrowCardManager",
+                     {{"state", state},
+                      {"deck", peers.deck},
+                      {"alignment", peers.alignment},
+                      {"turn", peers.turn},
+                      {"bots", peers.bots},
+                      {"logic", peers.logic}});
 }
 
 void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
-  auto& t = Trick(engine);
-  auto& deck = plat::InstanceOf<DeckManager>(engine);
+  auto& t = state->trick;
+  DeckManager& deck = *peers.deck;
   const std::string code = pickedCard->Name();
   CardColorChange(pickedCard);
   SetSuit(code);
   SetHighestSuit(code);
 
-  if (auto* card = pickedCard->GetComponent<Card>()) card->touchable = false;
-  auto& hand = Hands(engine).playerACards;
+  if (auto* card = pickedCard->GetComponent<CardTouch>()) card->touchable = false;
+  auto& hand = state->hands.playerACards;
   hand.erase(std::remove(hand.begin(), hand.end(), pickedCard), hand.end());
   deck.RemoveFromSuits(pickedCard);
   t.thrownCardList.push_back(pickedCard);
@@ -73,7 +73,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
     if (!pickedCard->IsDestroyed()) pickedCard->SetParent(mid, true);
   });
 
-  auto& alignment = plat::InstanceOf<AlignmentManager>(engine);
+  AlignmentManager& alignment = *peers.alignment;
   alignment.chosenTypes.clear();
   alignment.AlignPlayerContainer();
   AfterCard(true);
@@ -83,7 +83,7 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
                                     std::vector<plat::Element*>& chosenList) {
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   PlayerPrefs prefs(engine.Store());
   int index = engine.Rng().Range(0, static_cast<int>(chosenList.size()));
   plat::Element* element = chosenList[index];
@@ -94,12 +94,12 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   SetSuit(cardName);
   SetHighestSuit(cardName);
 
-  int seat = Turn(engine).playerTurn;
+  int seat = state->turn.playerTurn;
   plat::Element* target = playerLocation[std::clamp(seat, 0, 3)];
 
   chosenList.erase(chosenList.begin() + index);
   t.thrownCardList.push_back(element);
-  plat::InstanceOf<DeckManager>(engine).RemoveThrownCard(cardName);
+  peers.deck->RemoveThrownCard(cardName);
   if (auto& onPlay = Events(engine).onPlay) onPlay(seat, cardName);
 
   element->SetParent(midCardLocation, true);
@@ -110,14 +110,14 @@ void ThrowCardManager::BotThrowCard(const std::string& cardName,
   seq->Append(tweens.Scale(element, 1.0f, 0.15f, plat::Mirroring::Replace));
   seq->Append(tweens.Scale(element, seat == 2 ? 0.5f : 0.55f, 0.15f));
 
-  plat::InstanceOf<AlignmentManager>(engine).AlignOpponentContainer();
+  peers.alignment->AlignOpponentContainer();
   AfterCard(false);
 }
 
 void ThrowCardManager::AfterCard(bool seatA) {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
-  auto& turn = plat::InstanceOf<TurnManager>(engine);
+  auto& t = state->trick;
+  TurnManager& turn = *peers.turn;
   if (t.playCount == 0) {
     const auto& last = t.thrownCardList.back()->Name();
     if (IsSpade(last) && !t.spadesBroken) BreakSpades();
@@ -129,55 +129,52 @@ void ThrowCardManager::AfterCard(bool seatA) {
     if (seatA) {
       turn.PlayerTurnChanger();
       turn.PlayerTurnControl();
-      plat::InstanceOf<BotManager>(engine).BotPlay();
+      peers.bots->BotPlay();
     } else {
-      StartGameSequence(engine, plat::InstanceOf<DeckManager>(engine).RegularTurnStart());
+      StartGameSequence(engine, peers.deck->RegularTurnStart());
       turn.PlayerTurnChanger();
     }
   } else {
     turn.KillTurnIndicators();
-    plat::InstanceOf<GameLogic>(engine).GameControl();
+    peers.logic->GameControl();
   }
-  if (auto* sound = plat::FindInstance<presentation::SoundManager>(engine)) sound->ThrowingCard();
+  if (peers.sound) peers.sound->ThrowingCard();
 }
 
 void ThrowCardManager::BreakSpades() {
-  auto& engine = GetEngine();
-  Trick(engine).spadesBroken = true;
-  if (auto* effect = plat::FindInstance<presentation::SpadesBrokenManager>(engine))
-    effect->StartSequence(effect->SpadesBrokenAnim());
+  state->trick.spadesBroken = true;
+  if (auto* effect = peers.spadesBroken) effect->StartSequence(effect->SpadesBrokenAnim());
 }
 
 void ThrowCardManager::SetSuit(const std::string& cardName) {
-  auto& t = Trick(GetEngine());
+  auto& t = state->trick;
   if (auto card = model::ParseCard(cardName); card && !t.chosenSuit) t.chosenSuit = card->suit;
 }
 
 void ThrowCardManager::SetHighestSuit(const std::string& cardName) {
-  auto& engine = GetEngine();
   auto card = model::ParseCard(cardName);
-  if (!card || !model::TakesLead(ReadTrick(engine), *card)) return;
-  auto& t = Trick(engine);
+  if (!card || !model::TakesLead(ReadTrick(state->trick), *card)) return;
+  auto& t = state->trick;
   t.highest = model::Value(card->rank);
-  t.highestPlayer = Turn(engine).playerTurn;
+  t.highestPlayer = state->turn.playerTurn;
 }
 
 void ThrowCardManager::SpadesBrokenControl() {
-  auto& engine = GetEngine();
-  auto& t = Trick(engine);
-  if (model::TrickTrumped(t.chosenSuit, ReadTrick(engine).played) && !t.spadesBroken) BreakSpades();
+  auto& t = state->trick;
+  if (model::TrickTrumped(t.chosenSuit, ReadTrick(state->trick).played) && !t.spadesBroken)
+    BreakSpades();
 }
 
 void ThrowCardManager::CardColorChange(plat::Element* chosenCard) {
   auto& engine = GetEngine();
-  auto& t = Trick(engine);
+  auto& t = state->trick;
   if (t.playCount == 0) return;
   auto card = model::ParseCard(chosenCard->Name());
   if (!card || (card->suit != t.chosenSuit && card->suit != model::Suit::Spades)) {
     chosenCard->SetImageColor(kTrickShade);
     return;
   }
-  if (model::TakesLead(ReadTrick(engine), *card))
+  if (model::TakesLead(ReadTrick(state->trick), *card))
     ColorChangeAction(chosenCard);
   else
     engine.Tweens().Color(chosenCard, kTrickShade, 0.2f);
@@ -185,7 +182,7 @@ void ThrowCardManager::CardColorChange(plat::Element* chosenCard) {
 
 void ThrowCardManager::ColorChangeAction(plat::Element* chosenCard) {
   auto& tweens = GetEngine().Tweens();
-  for (auto* e : Trick(GetEngine()).thrownCardList)
+  for (auto* e : state->trick.thrownCardList)
     tweens.Color(e, e == chosenCard ? plat::kWhite : kTrickShade, 0.2f);
 }
 

@@ -5,15 +5,43 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
+
+namespace presentation {
+class SoundManager;
+class SpadesBrokenManager;
+}  // namespace presentation
 
 namespace table {
+
+class AlignmentManager;
+class BotManager;
+class DeckManager;
+class GameLogic;
+class TurnManager;
 
 // Puts one card into the trick: seat A's touched card or a bot's chosen card.
 class ThrowCardManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~ThrowCardManager() override;
   void Awake() override;
+
+  // The table's state of the game under way; required, set by the scene builder.
+  plat::Required<TableState> state;
+  // The managers a played card moves on, set by the scene builder (see platform/peer.h).
+  struct Peers {
+    // Required: the rest of the table.
+    plat::Required<DeckManager> deck;
+    plat::Required<AlignmentManager> alignment;
+    plat::Required<TurnManager> turn;
+    plat::Required<BotManager> bots;
+    plat::Required<GameLogic> logic;
+    // Optional: the sounds and the spades-broken effect.
+    presentation::SoundManager* sound = nullptr;
+    presentation::SpadesBrokenManager* spadesBroken = nullptr;
+  };
+  Peers peers;
 
   // The spots where each seat's played card lands, and the parent of the trick's cards.
   // playerLocation[seat] for playerALocation .. playerDLocation.

@@ -1,20 +1,15 @@
 #include "table/turn_manager.h"
 
 #include "model/rules.h"
-#include "platform/instance.h"
 
 namespace table {
 
-TurnManager::~TurnManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void TurnManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
+  plat::RequirePeers(*this, "TurnManager", {{"state", state}});
 }
 
 void TurnManager::PlayerTurnChanger() {
-  auto& turn = Turn(GetEngine());
+  auto& turn = state->turn;
   EndRipple(turn.playerTurn);
   turn.playerTurn = model::Index(model::NextSeat(model::SeatAt(turn.playerTurn), turn.turnPath));
 }
@@ -37,7 +32,7 @@ void TurnManager::FadeOut(plat::Element* indicator) {
 
 void TurnManager::PlayerTurnControl() {
   auto& tweens = GetEngine().Tweens();
-  int current = Turn(GetEngine()).playerTurn;
+  int current = state->turn.playerTurn;
   for (int i = 0; i < static_cast<int>(turnIndicators.size()); ++i) {
     plat::Element* indicator = turnIndicators[i];
     if (!indicator) continue;

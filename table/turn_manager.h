@@ -6,21 +6,20 @@
 
 #include "model/seat.h"
 #include "platform/engine.h"
+#include "platform/peer.h"
+#include "table/table_state.h"
 
 namespace table {
 
 // Holds whose turn it is, moves it along the turn path and shows the turn indicators.
 class TurnManager : public plat::Behaviour {
  public:
-  // Whose turn it is and the turn path of the game under way.
-  struct Wide {
-    int playerTurn = 0;
-    model::TurnPath turnPath = model::TurnPath::Clock;
-  };
-
   using Behaviour::Behaviour;
-  ~TurnManager() override;
   void Awake() override;
+
+  // The table's state of the game under way, whose turn it keeps; required, set by the scene
+  // builder.
+  plat::Required<TableState> state;
 
   std::array<int, 4> clockWiseTurn{0, 3, 2, 1};
   std::array<int, 4> anticlockWiseTurn{0, 1, 2, 3};
@@ -45,10 +44,5 @@ class TurnManager : public plat::Behaviour {
   // hidden is left alone, so that its fade cannot hide it after it has been shown again.
   void FadeOut(plat::Element* indicator);
 };
-
-// Whose turn it is and the turn path.
-inline TurnManager::Wide& Turn(plat::Engine& engine) {
-  return engine.Global<TurnManager::Wide>();
-}
 
 }  // namespace table

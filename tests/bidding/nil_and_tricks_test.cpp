@@ -188,7 +188,7 @@ TEST(TrickCount, ClearingARoundResetsTheIndicators) {
   t.Bids().ScoreAdjustment(1);
   plat::Element* indicator = t.Bids().pointIndicatorList[1];
   ASSERT_EQ(indicator->TextColor(), kNilTakenRed);
-  plat::InstanceOf<scoring::ScoreManager>(t.engine).ClearRoundScores();
+  scenes_test::SceneManager<scoring::ScoreManager>(t.engine).ClearRoundScores();
   for (plat::Element* e : t.Bids().pointIndicatorList) {
     EXPECT_EQ(e->Text(), "-");
     EXPECT_EQ(e->TextColor(), plat::kWhite);

@@ -33,6 +33,7 @@ GoalsTable::GoalsTable(plat::LocalDateTime today) : engine(Config()) {
     progress::BuildGoalsPopup(scene.Root(), view);
     auto& stats = scene.AddManager<profile::GameStatsManager>();
     auto& level = scene.AddManager<profile::LevelManager>();
+    stats.level = &level;
     auto& badges = scene.AddManager<progress::BadgeManager>();
     badges.Bind(view.badges);
     auto& goals = scene.AddManager<progress::GoalsManager>();

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "platform/instance.h"
 #include "presentation/in_game_player_info.h"
 #include "progress/goals_scene.h"
 #include "scenes/results_scene.h"
@@ -19,7 +18,7 @@ TEST(TableLayers, EveryPopupDimmerCoversThePlatesAndTheButtons) {
   TestTable t({.gamesPlayed = 3});
   std::vector<plat::Element*> onTable{t.Find("SettingsButton"), t.Find("MenuButton")};
   for (plat::Element* plate :
-       plat::InstanceOf<presentation::InGamePlayerInfo>(t.engine).view.playerTeam)
+       scenes_test::SceneManager<presentation::InGamePlayerInfo>(t.engine).view.playerTeam)
     onTable.push_back(plate);
   for (const char* name :
        {results_names::kEndTurnBlack, results_names::kStatsBlack, results_names::kLevelBlack,

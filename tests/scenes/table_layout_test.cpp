@@ -8,12 +8,12 @@
 #include "model/player_prefs.h"
 #include "model/seat.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/bidding_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/results_scene.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST(TableLayout, TheBiddingPopupLeavesEveryCornerIndexOfTheHandInSight) {
   for (float width : kWidths) {
     SCOPED_TRACE(std::to_string(width) + " wide");
     LayoutTable t(width);
-    auto& deck = plat::InstanceOf<table::DeckManager>(t.engine);
+    auto& deck = scenes_test::SceneManager<table::DeckManager>(t.engine);
     deck.GeneralClearList();
     table::Hands(t.engine).playerACardList = hand;
     deck.GenerateCards();

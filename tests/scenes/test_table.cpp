@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "scenes/game_wiring.h"
 #include "scenes/goals_side.h"
 
 #include "table/game_sequences.h"
@@ -37,6 +38,7 @@ void BuildBiddingSide(plat::Scene& scene) {
   turns.turnIndicators = {MakeIndicator(canvas, "TurnA"), MakeIndicator(canvas, "TurnB"),
                           MakeIndicator(canvas, "TurnC"), MakeIndicator(canvas, "TurnD")};
   BuildBiddingElements(scene, canvas);
+  WireTable(scene);
 }
 
 void BuildResultsSide(plat::Scene& scene, bool goals) {
@@ -44,6 +46,7 @@ void BuildResultsSide(plat::Scene& scene, bool goals) {
   if (goals) BuildGoalsButton(scene, scene.Root());
   BuildResultsElements(scene, scene.Root());
   if (goals) BuildGoalsSide(scene, scene.Root());
+  WireTable(scene);
 }
 
 }  // namespace
@@ -103,7 +106,7 @@ plat::Element* TestTable::Find(const std::string& path) const {
 void TestTable::Deal(const std::array<std::vector<std::string>, 4>& hands) {
   auto& h = table::Hands(engine);
   if (setup_.parts == TableParts::Whole) {
-    auto& deck = plat::InstanceOf<table::DeckManager>(engine);
+    auto& deck = scenes_test::SceneManager<table::DeckManager>(engine);
     deck.GeneralClearList();
     h.playerACardList = hands[0];
     h.playerBCardList = hands[1];
@@ -142,7 +145,7 @@ std::vector<plat::Element*>& TestTable::BotCards(int seat) {
 }
 
 bool TestTable::Touchable(const plat::Element* e) {
-  auto* c = e->GetComponent<table::Card>();
+  auto* c = e->GetComponent<table::CardTouch>();
   return c && c->touchable;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,7 +16,6 @@
 #include "model/player_prefs.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
@@ -24,12 +26,25 @@
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/turn_manager.h"
 
 namespace scenes_test {
+
+// The manager of a type in the engine's current scene, as the scene builder handed it to its
+// peers; stops the test when the scene has none.
+template <class T>
+T& SceneManager(plat::Engine& engine) {
+  plat::Scene* scene = engine.CurrentScene();
+  T* manager = scene ? scene->FindManager<T>() : nullptr;
+  if (!manager) {
+    ADD_FAILURE() << "the scene has no such manager";
+    std::abort();
+  }
+  return *manager;
+}
 
 // Which part of the table scene a test table is built from.
 enum class TableParts {
@@ -84,22 +99,20 @@ class TestTable {
   plat::Engine engine;
 
   PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
-  bidding::BiddingManager& Bids() { return plat::InstanceOf<bidding::BiddingManager>(engine); }
-  bidding::NilManager& Nils() { return plat::InstanceOf<bidding::NilManager>(engine); }
+  bidding::BiddingManager& Bids() { return SceneManager<bidding::BiddingManager>(engine); }
+  bidding::NilManager& Nils() { return SceneManager<bidding::NilManager>(engine); }
   scoring::ScoreManager::Wide& Scores() { return scoring::ScoreManager::Fields(engine); }
   profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
-  table::GameLogic::Wide& Trick() { return table::Trick(engine); }
+  table::TrickState& Trick() { return table::Trick(engine); }
   model::GameSettings& Settings() { return model::Settings(engine); }
-  table::TurnManager::Wide& Turn() { return table::Turn(engine); }
-  scoring::TurnEndManager& End() { return plat::InstanceOf<scoring::TurnEndManager>(engine); }
-  scoring::ScoreboardManager& Board() {
-    return plat::InstanceOf<scoring::ScoreboardManager>(engine);
-  }
+  table::TurnState& Turn() { return table::Turn(engine); }
+  scoring::TurnEndManager& End() { return SceneManager<scoring::TurnEndManager>(engine); }
+  scoring::ScoreboardManager& Board() { return SceneManager<scoring::ScoreboardManager>(engine); }
   profile::GameStatsManager& StatsManager() {
-    return plat::InstanceOf<profile::GameStatsManager>(engine);
+    return SceneManager<profile::GameStatsManager>(engine);
   }
-  profile::LevelManager& Level() { return plat::InstanceOf<profile::LevelManager>(engine); }
-  scoring::EndGameManager& Effects() { return plat::InstanceOf<scoring::EndGameManager>(engine); }
+  profile::LevelManager& Level() { return SceneManager<profile::LevelManager>(engine); }
+  scoring::EndGameManager& Effects() { return SceneManager<scoring::EndGameManager>(engine); }
 
   // An element of the scene by its path of names under the canvas; fails the test when absent.
   plat::Element* Find(const std::string& path) const;

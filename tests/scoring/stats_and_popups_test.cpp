@@ -312,7 +312,7 @@ TEST(Scoreboard, AScreenOfExactlySevenTenthsIsNotRescaled) {
 
 TEST(NewGamePopup, TitleWarningAndCloseButton) {
   ResultsTable t;
-  auto& general = plat::InstanceOf<presentation::GeneralGameSettings>(t.engine);
+  auto& general = scenes_test::SceneManager<presentation::GeneralGameSettings>(t.engine);
   t.Prefs().SetGameType("team");
   presentation::NewGamePopupToggle(general);
   t.engine.Advance(1.2);

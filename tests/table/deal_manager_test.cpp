@@ -24,8 +24,8 @@ TEST(DealManagerCycle, FourDealsRunTwoPresetsAPlainDealAndANewCycle) {
       picks.push_back(pick);
       dealt = h;
     };
-    auto& deal = plat::InstanceOf<DealManager>(t.engine);
-    auto& deck = plat::InstanceOf<DeckManager>(t.engine);
+    auto& deal = scenes_test::SceneManager<DealManager>(t.engine);
+    auto& deck = scenes_test::SceneManager<DeckManager>(t.engine);
     for (int d = 0; d < 4; ++d) {
       SCOPED_TRACE(d + 1);
       deck.DeleteAllCards();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "table/deck_manager.h"
 #include "tests/scenes/test_table.h"
@@ -30,7 +29,7 @@ TEST(PickingStartingPlayer, SeatAOnTheFirstHalfElseADrawnSeat) {
     plat::ScriptedRandom draws(c.draws);
     t.engine.UseRandom(&draws);
     t.Turn().playerTurn = -1;
-    plat::InstanceOf<table::DeckManager>(t.engine).PickingStartingPlayer();
+    scenes_test::SceneManager<table::DeckManager>(t.engine).PickingStartingPlayer();
     t.engine.UseRandom(nullptr);
     EXPECT_EQ(t.Turn().playerTurn, c.seat);
     EXPECT_TRUE(draws.Finished()) << draws.Fault();

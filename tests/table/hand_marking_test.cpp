@@ -32,7 +32,7 @@ TEST(HandSorting, SuitsRunDiamondsClubsHeartsSpadesAndRanksFollowTheCardOrder) {
     t.Deal(c.hand);
     EXPECT_EQ(t.SeatANames(), c.sorted) << "card order " << c.order;
     // The per-suit lists, which the follow rules read, hold the same cards in hand order.
-    auto& a = plat::InstanceOf<AlignmentManager>(t.engine);
+    auto& a = scenes_test::SceneManager<AlignmentManager>(t.engine);
     std::vector<std::string> bySuit;
     for (auto* list : {&a.listOfDiamonds, &a.listOfClubs, &a.listOfHearts, &a.listOfSpades})
       for (auto* e : *list)
@@ -71,12 +71,12 @@ TEST(HandMarking, PlayableCardsAreWhiteAndTouchableAtSeatATurnAndAllGreyAfter) {
     Trick(t.engine).spadesBroken = c.spadesBroken;
     if (c.ledByB) {
       Turn(t.engine).playerTurn = 1;
-      plat::InstanceOf<ThrowCardManager>(t.engine).BotThrowCard(c.ledByB, t.BotCards(1));
+      scenes_test::SceneManager<ThrowCardManager>(t.engine).BotThrowCard(c.ledByB, t.BotCards(1));
       t.engine.Advance(0.3);  // the table hands the turn to seat A by itself
       ASSERT_EQ(Turn(t.engine).playerTurn, 0);
     } else {
       Turn(t.engine).playerTurn = 0;
-      plat::InstanceOf<DeckManager>(t.engine).PlayerTurnSetup();
+      scenes_test::SceneManager<DeckManager>(t.engine).PlayerTurnSetup();
     }
     for (auto* e : Hands(t.engine).playerACards) {
       bool playable = c.playable.count(e->Name()) > 0;
@@ -110,7 +110,7 @@ TEST(HandMarking, ATouchOutOfTurnOrOnAnUnplayableCardDoesNothing) {
     QuietTable t;
     t.Deal({"H04", "H09", "S02", "S13"});
     Turn(t.engine).playerTurn = 0;
-    plat::InstanceOf<DeckManager>(t.engine).PlayerTurnSetup();
+    scenes_test::SceneManager<DeckManager>(t.engine).PlayerTurnSetup();
     Turn(t.engine).playerTurn = c.turnAtTouch;
     plat::Element* card = t.SeatACard(c.card);
     card->Touch();
@@ -123,7 +123,8 @@ TEST(HandMarking, ATouchOutOfTurnOrOnAnUnplayableCardDoesNothing) {
     EXPECT_EQ(trick.chosenSuit, c.plays ? std::optional(model::Suit::Hearts) : std::nullopt);
     EXPECT_EQ(Turn(t.engine).playerTurn, c.plays ? 3 : c.turnAtTouch);
     if (!c.plays) {
-      EXPECT_EQ(card->Parent(), plat::InstanceOf<AlignmentManager>(t.engine).playerContainer[0]);
+      EXPECT_EQ(card->Parent(),
+                scenes_test::SceneManager<AlignmentManager>(t.engine).playerContainer[0]);
     }
   }
 }

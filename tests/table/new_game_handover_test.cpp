@@ -7,7 +7,6 @@
 
 #include "model/rules.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/seat_a_player.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
@@ -117,7 +116,7 @@ enum class StartedFrom { BetweenFrames, InsideAFrame };
 
 plat::Task StartNewGameAt(plat::Engine& engine, double time) {
   co_await plat::Wait{time - engine.Now()};
-  plat::InstanceOf<table::DeckManager>(engine).StartNewGame();
+  scenes_test::SceneManager<table::DeckManager>(engine).StartNewGame();
 }
 
 // Plays the first round up to a moment, starts a new game there and checks its round.
@@ -132,7 +131,7 @@ void NewGameAt(std::uint64_t seed, double moment, StartedFrom from, double idle)
     t.RunTo(moment);
   } else {
     t.RunTo(moment);
-    plat::InstanceOf<table::DeckManager>(t.engine).StartNewGame();
+    scenes_test::SceneManager<table::DeckManager>(t.engine).StartNewGame();
   }
   ASSERT_FALSE(t.roundOver);
   const int dealsBefore = t.deals;

@@ -97,7 +97,7 @@ TEST(RoundFlow, ANewGameStartedAtAnyMomentIsNotTouchedByTheOldOne) {
     t.Run(moment);
     int dealsBefore = t.dealt;
     t.roundOver = false;
-    plat::InstanceOf<table::DeckManager>(t.engine).StartNewGame();
+    scenes_test::SceneManager<table::DeckManager>(t.engine).StartNewGame();
     t.Run(300);
     EXPECT_EQ(t.dealt, dealsBefore + 1) << "at " << moment;
     ASSERT_TRUE(t.roundOver) << "at " << moment;

@@ -86,7 +86,8 @@ TEST(BotView, TheBotSeesTheTableAsItStandsAtEveryTurnInATrick) {
     int seat = Turn(r.engine).playerTurn;
     ASSERT_EQ(seat, model::Index(model::NextSeat(model::SeatAt(r.trickSeats.back()),
                                                  Turn(r.engine).turnPath)));
-    bots::BotPlayInput in = table::BotManager::ReadTable(r.engine, seat);
+    bots::BotPlayInput in =
+        table::BotManager::ReadTable(r.engine, table::CurrentTable(r.engine), seat);
     SCOPED_TRACE("trick " + std::to_string(r.tricks + 1) + ", card " + std::to_string(n + 1));
     EXPECT_EQ(in.seat, seat);
     if (seat == 0)

@@ -7,7 +7,6 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "platform/recording_audio.h"
 #include "presentation/smile_manager.h"
 #include "presentation/spades_broken_manager.h"
@@ -19,6 +18,7 @@
 #include "table/game_sequences.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -78,10 +78,10 @@ struct WatchedTable {
   }
 
   presentation::SpadesBrokenManager& Effect() {
-    return plat::InstanceOf<presentation::SpadesBrokenManager>(engine);
+    return scenes_test::SceneManager<presentation::SpadesBrokenManager>(engine);
   }
   presentation::SmileManager& Smiles() {
-    return plat::InstanceOf<presentation::SmileManager>(engine);
+    return scenes_test::SceneManager<presentation::SmileManager>(engine);
   }
 
   // Plays on for a while.
@@ -96,7 +96,7 @@ struct WatchedTable {
 
   // Plays until the given number of rounds has ended or the time runs out.
   void PlayRounds(int count, double limit = 3000) {
-    auto& turns = plat::InstanceOf<table::TurnManager>(engine);
+    auto& turns = scenes_test::SceneManager<table::TurnManager>(engine);
     std::array<bool, 4> indicator{}, bubble{};
     bool protecting = Effect().animProtection;
     int ended = 0;
@@ -187,7 +187,7 @@ TEST(TableEffects, ANewGameEndsTheEffectUnderWayAndTheGameGoesOn) {
   t.Run(0.4);
   ASSERT_TRUE(effect.animProtection);
   ASSERT_NE(effect.RunningCopy(), nullptr);
-  plat::InstanceOf<table::DeckManager>(t.engine).StartNewGame();
+  scenes_test::SceneManager<table::DeckManager>(t.engine).StartNewGame();
   EXPECT_FALSE(effect.animProtection);
   t.Run(0.1);
   EXPECT_EQ(effect.RunningCopy(), nullptr);
@@ -204,14 +204,14 @@ TEST(TableEffects, TheTableTakesItsStoredColourAtTheStartAndAtEveryNewGame) {
   prefs.SetGameBg("Red");
   engine.RegisterScene("Game", BuildGameScene);
   engine.LoadScene("Game");
-  plat::Element* table = plat::InstanceOf<presentation::ThemeManager>(engine).gameBg;
+  plat::Element* table = scenes_test::SceneManager<presentation::ThemeManager>(engine).gameBg;
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->ImageColor(), plat::Color::Rgb255(151, 40, 58));
   // A change shows at the next game, not before.
   prefs.SetGameBg("Black");
   engine.Advance(3.0);
   EXPECT_EQ(table->ImageColor(), plat::Color::Rgb255(151, 40, 58));
-  plat::InstanceOf<table::DeckManager>(engine).StartNewGame();
+  scenes_test::SceneManager<table::DeckManager>(engine).StartNewGame();
   engine.Advance(0.1);
   EXPECT_EQ(table->ImageColor(), plat::Color::Rgb255(50, 54, 68));
 }

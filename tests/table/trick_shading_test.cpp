@@ -59,9 +59,9 @@ TEST(TrickShading, OnlyTheCardThatWinsSoFarIsInFullColour) {
     QuietTable t;
     t.Deal(c.seatAHand);
     auto& trick = Trick(t.engine);
-    auto& thrower = plat::InstanceOf<ThrowCardManager>(t.engine);
+    auto& thrower = scenes_test::SceneManager<ThrowCardManager>(t.engine);
     Turn(t.engine).playerTurn = c.leader;
-    if (c.leader == 0) plat::InstanceOf<DeckManager>(t.engine).PlayerTurnSetup();
+    if (c.leader == 0) scenes_test::SceneManager<DeckManager>(t.engine).PlayerTurnSetup();
     int seat = c.leader;
     std::vector<int> seats;
     for (int i = 0; i < 4; ++i) {

@@ -4,11 +4,11 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "scenes/game_scene.h"
 #include "scenes/seat_a_player.h"
 #include "table/table_events.h"
 #include "table/turn_manager.h"
+#include "tests/scenes/test_table.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(TurnIndicators, OnlyTheSeatToActShowsItsRipple) {
   engine.RegisterScene("Game", BuildGameScene);
   engine.LoadScene("Game");
   table::SeatAPlayer player(engine);
-  auto& turn = plat::InstanceOf<table::TurnManager>(engine);
+  auto& turn = scenes_test::SceneManager<table::TurnManager>(engine);
   int framesChecked = 0;
   while (!roundOver && engine.Now() < 300) {
     engine.Frame();

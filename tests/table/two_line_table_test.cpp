@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "scenes/game_scene.h"
 #include "scenes/seat_a_player.h"
-#include "table/card.h"
+#include "table/card_touch.h"
 #include "table/deck_manager.h"
 #include "table/hand_rows.h"
 #include "table/table_events.h"
@@ -40,7 +40,7 @@ struct WaitingForSeatA {
   bool SeatAMayPlay() {
     if (table::Turn(engine).playerTurn != 0) return false;
     for (auto* e : Hand())
-      if (auto* c = e->GetComponent<table::Card>(); c && c->touchable) return true;
+      if (auto* c = e->GetComponent<table::CardTouch>(); c && c->touchable) return true;
     return false;
   }
   std::vector<plat::Element*>& Hand() { return table::Hands(engine).playerACards; }
@@ -49,7 +49,8 @@ struct WaitingForSeatA {
   bool RowPlayable(int row) {
     auto& hand = Hand();
     for (std::size_t i = 0; i < hand.size(); ++i)
-      if ((i < 7 ? 0 : 1) == row && hand[i]->GetComponent<table::Card>()->touchable) return true;
+      if ((i < 7 ? 0 : 1) == row && hand[i]->GetComponent<table::CardTouch>()->touchable)
+        return true;
     return false;
   }
 
@@ -80,13 +81,14 @@ TEST(TwoLineTable, TheHandLiesInTwoRowsAndATapOnEitherRowPlaysTheCard) {
       EXPECT_FLOAT_EQ(hand[i]->LocalPosition().y, places[i].y) << i;
       EXPECT_FLOAT_EQ(hand[i]->LocalScale().x, table::kTwoLineCardScale) << i;
       // The marks of both rows: playable cards bright, the others dimmed.
-      bool touchable = hand[i]->GetComponent<table::Card>()->touchable;
+      bool touchable = hand[i]->GetComponent<table::CardTouch>()->touchable;
       EXPECT_FLOAT_EQ(hand[i]->ImageColor().r, touchable ? 1.0f : 129.0f / 255.0f) << i;
     }
     // A playable card of the row, tapped near its top edge where the other row leaves it free.
     plat::Element* pick = nullptr;
     for (std::size_t i = 0; i < hand.size() && !pick; ++i)
-      if (places[i].row == row && hand[i]->GetComponent<table::Card>()->touchable) pick = hand[i];
+      if (places[i].row == row && hand[i]->GetComponent<table::CardTouch>()->touchable)
+        pick = hand[i];
     ASSERT_NE(pick, nullptr);
     std::string code = pick->Name();
     plat::Vec2 at = pick->WorldMatrix().Apply({0, pick->Size().y * 0.4f});
