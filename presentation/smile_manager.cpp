@@ -19,6 +19,10 @@ void SmileManager::Awake() {
 
 void SmileManager::Start() {
   smileSpamProtector = false;
+  // Every reaction's pictures, decoded by a window before a bubble shows them.
+  for (const auto* pictures :
+       {&view.goodSmilesA, &view.goodSmilesB, &view.badSmilesA, &view.badSmilesB})
+    GetEngine().PreparePictures({pictures->begin(), pictures->end()});
 }
 
 void SmileManager::StartReaction(plat::Task task) {

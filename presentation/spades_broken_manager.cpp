@@ -16,6 +16,8 @@ SpadesBrokenManager::~SpadesBrokenManager() {
 
 void SpadesBrokenManager::Awake() {
   plat::SetInstance(GetEngine(), this);
+  // The burst's pictures are made with each run: a window decodes them ahead.
+  GetEngine().PreparePictures(ParticleBurstPictures());
 }
 
 plat::Task SpadesBrokenManager::SpadesBrokenAnim() {
