@@ -25,10 +25,10 @@ TEST(PreparedPictures, ARoundShowsNoPictureUnknownBeforeItsFrame) {
     plat::Engine engine(std::move(config));
     engine.Log().SetSink({});
     engine.RegisterScene("Launch", presentation::BuildLaunchScene);
-    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Launch");
-    table::SeatAPlayer player(engine);
-    scoring::ResultsPlayer results(engine, "relax");
+    scenes::SeatAPlayer player(engine);
+    scenes::ResultsPlayer results(engine, "relax");
     bool roundEnded = false;
     scoring::Results(engine).onRound = [&roundEnded](const scoring::RoundReport&) {
       roundEnded = true;
