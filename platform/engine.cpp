@@ -169,6 +169,12 @@ std::size_t Engine::NextGlobalSlot() {
   return next++;
 }
 
+void Engine::PreparePicturesOf(Element& root) {
+  root.ForEach([this](Element& e) {
+    if (e.HasImage() && !e.Sprite().empty()) picturesToPrepare_.push_back(e.Sprite());
+  });
+}
+
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);
 }

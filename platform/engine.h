@@ -168,6 +168,8 @@ class Engine {
     for (auto& p : paths)
       picturesToPrepare_.push_back(std::move(p));
   }
+  // Names every picture under an element that is about to show (a popup as it opens).
+  void PreparePicturesOf(Element& root);
   std::vector<std::string> TakePicturesToPrepare() { return std::move(picturesToPrepare_); }
   // Elements kept alive across scene loads live under this root, drawn above the scene.
   Element* PersistentRoot() const { return persistentRoot_.get(); }

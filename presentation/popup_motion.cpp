@@ -19,6 +19,7 @@ plat::SequenceRef PopupBounce(plat::Engine& engine, plat::Element* popup, plat::
   SetShown(backdrop, true);
   popup->SetActive(true);
   popup->SetLocalScale(0);
+  engine.PreparePicturesOf(*popup);
   engine.Tweens().Kill(popup);
   auto& tweens = engine.Tweens();
   auto seq = tweens.MakeSequence();

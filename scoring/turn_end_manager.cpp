@@ -66,6 +66,8 @@ plat::Task TurnEndManager::DeckEndPopup() {
   for (auto* icon : {topTitleIcon, downTitleIcon})
     presentation::SetShown(icon, false);
   endTurnPopup->SetLocalScale(0);
+  engine.PreparePicturesOf(*endTurnPopup);
+  if (ads && AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) ads->PrepareAd();
   KillAlNilStates();
   DeckEndPopupContent();
   presentation::ScaleSteps(engine, endTurnPopup, {{1.7f, 0.2f}, {1.3f, 0.2f}, {1.4f, 0.2f}});

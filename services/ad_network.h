@@ -88,6 +88,8 @@ class AdNetwork {
   virtual void Show(const AdHandle& ad) = 0;
   // Releases a loaded advert.
   virtual void Destroy(const AdHandle& ad) = 0;
+  // Readies a loaded advert's pictures for showing soon; nothing by default.
+  virtual void Prepare(const AdHandle&) {}
 };
 
 }  // namespace services

@@ -159,6 +159,10 @@ plat::Async<AdHandle> AdsManager::LoadInterstitialAd() {
   return Load(engine_, _adUnitId);
 }
 
+void AdsManager::PrepareAd() {
+  if (wide_.interstitialAd) Network(engine_).Prepare(wide_.interstitialAd);
+}
+
 void AdsManager::ShowAd() {
   engine_.Start(Owner(wide_), ShowInterstitialAdAsync());
 }

@@ -39,6 +39,8 @@ class AdsManager : public plat::Behaviour {
   plat::Async<AdHandle> LoadInterstitialAd();
   // Starts a show request without waiting for it.
   void ShowAd();
+  // Readies the loaded advert for a showing that is coming soon.
+  void PrepareAd();
   // Shows the advert held, loading one first when none can be shown.
   plat::Task ShowInterstitialAdAsync();
   // Attaches the six advert event handlers.

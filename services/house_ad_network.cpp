@@ -158,6 +158,10 @@ void HouseAdNetwork::Close() {
   if (ad) plat::DeliverOnMainThread(engine_, this, [ad] { ad->FireClosed(); });
 }
 
+void HouseAdNetwork::Prepare(const AdHandle& ad) {
+  if (ad) engine_.PreparePictures({AsHouse(ad).picture});
+}
+
 void HouseAdNetwork::Destroy(const AdHandle& ad) {
   if (ad) AsHouse(ad).used = true;
 }

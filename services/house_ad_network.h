@@ -42,6 +42,8 @@ class HouseAdNetwork : public AdNetwork {
   bool CanShow(const AdHandle& ad) const override;
   void Show(const AdHandle& ad) override;
   void Destroy(const AdHandle& ad) override;
+  // Announces the advert's picture, so that a window decodes it before it shows.
+  void Prepare(const AdHandle& ad) override;
 
   // The advert on screen, or null.
   plat::Element* Overlay() const;

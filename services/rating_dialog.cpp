@@ -34,6 +34,7 @@ plat::Async<ReviewRequest> RatingDialogService::RequestReviewFlow() {
     answer.error = "no store address is set";
   } else {
     answer.ticket.id = "rating-dialog";
+    engine_.PreparePictures({"Images/Review/Dialog"});
   }
   plat::DeliverOnMainThread(engine_, this, [result, answer]() mutable { result.Resolve(answer); });
   return result;

@@ -289,6 +289,25 @@ CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL
   return &copy;
 }
 
+void CopyCache::Forget(SDL_Texture* texture) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (it->first.texture == texture) {
+      pixels_ -= static_cast<long long>(it->second.width) * it->second.height;
+      SDL_DestroyTexture(it->second.texture);
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(seen_, [texture](const Key& k) { return k.texture == texture; });
+  std::erase_if(seenBefore_, [texture](const Key& k) { return k.texture == texture; });
+  std::erase_if(ready_, [this, texture](const auto& r) {
+    if (r.first.texture != texture) return false;
+    once_.push_back(r.second);
+    return true;
+  });
+}
+
 void CopyCache::EndFrame() {
   for (SDL_Texture* t : onceBefore_)
     SDL_DestroyTexture(t);

@@ -51,6 +51,8 @@ class CopyCache {
   // Makes the copies of this frame's turned drawings that Draw would make one by one, kept or
   // for the one drawing, sharing the work with worker threads.
   void TurnAhead(const std::vector<Drawing>& drawings);
+  // Drops every copy of a picture about to be destroyed.
+  void Forget(SDL_Texture* texture);
   // Ends a frame: copies not drawn for a while are dropped.
   void EndFrame();
   std::size_t Size() const { return copies_.size(); }

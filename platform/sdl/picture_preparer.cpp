@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <future>
 #include <thread>
 #include <unordered_set>
@@ -20,6 +22,40 @@ SDL_Surface* DecodeFile(const std::filesystem::path& file) {
     s = c;
   }
   return s;
+}
+
+// The pixels of a PNG or JPEG file from its header, or 0 when it cannot be told.
+long long PictureArea(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return 0;
+  auto be = [](const unsigned char* p, int n) {
+    long long v = 0;
+    for (int i = 0; i < n; ++i)
+      v = v << 8 | p[i];
+    return v;
+  };
+  if (head[0] == 0x89 && head[1] == 'P') return be(head + 16, 4) * be(head + 20, 4);
+  if (head[0] != 0xff || head[1] != 0xd8) return 0;
+  // A JPEG: the size is in the first start-of-frame segment.
+  in.seekg(2);
+  unsigned char seg[9];
+  while (in.read(reinterpret_cast<char*>(seg), 4)) {
+    if (seg[0] != 0xff) return 0;
+    const int marker = seg[1];
+    const long long length = be(seg + 2, 2);
+    if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+      if (!in.read(reinterpret_cast<char*>(seg), 5)) return 0;
+      return be(seg + 1, 2) * be(seg + 3, 2);
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return 0;
+}
+
+// Whether an element's picture is on the screen, or about to be (a popup at scale 0 that opens).
+bool ShowsNow(Element& e) {
+  return e.ActiveInHierarchy() && e.ImageColor().a > 0;
 }
 
 }  // namespace
@@ -61,29 +97,107 @@ std::vector<std::pair<std::string, std::filesystem::path>> ShownPictureFiles(Eng
   return files;
 }
 
+PicturePreparer::~PicturePreparer() {
+  for (auto& [path, job] : decoding_)
+    if (SDL_Surface* s = job.get()) SDL_FreeSurface(s);
+}
+
+void PicturePreparer::Attach(Renderer& renderer) {
+  renderer.SetPictureSource([this](const std::string& path) { return Await(path); });
+}
+
+SDL_Surface* PicturePreparer::Await(const std::string& path) {
+  auto it = decoding_.find(path);
+  if (it == decoding_.end()) return nullptr;
+  SDL_Surface* s = it->second.get();
+  decoding_.erase(it);
+  if (s && static_cast<float>(s->w) * static_cast<float>(s->h) >= kLargeArea)
+    onDemand_.try_emplace(path, -1);
+  return s;
+}
+
+void PicturePreparer::Collect(Renderer& renderer) {
+  std::vector<std::string> done;
+  for (auto& [path, job] : decoding_)
+    if (job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(path);
+  for (const std::string& path : done)
+    if (SDL_Surface* s = Await(path)) renderer.Adopt(path, s);
+}
+
+void PicturePreparer::ReleaseGone(Engine& engine, Renderer& renderer) {
+  if (onDemand_.empty()) return;
+  std::unordered_set<std::string> shown;
+  auto visit = [this, &shown](Element& e) {
+    if (e.HasImage() && e.ActiveInHierarchy() && onDemand_.contains(e.Sprite()))
+      shown.insert(e.Sprite());
+  };
+  if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
+  engine.PersistentRoot()->ForEach(visit);
+  for (auto it = onDemand_.begin(); it != onDemand_.end();) {
+    if (shown.contains(it->first)) {
+      it->second = 0;
+    } else if (it->second >= 0 && ++it->second > kReleaseFrames) {
+      renderer.Release(it->first);
+      it = onDemand_.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
 void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
-  std::vector<std::string> wanted = engine.TakePicturesToPrepare();
-  const bool newScene = engine.SceneLoads() != sceneLoads_;
-  if (!newScene && wanted.empty()) return;
-  sceneLoads_ = engine.SceneLoads();
-  if (newScene) {
-    // Every picture the tree names, shown or still hidden (a popup waiting for its turn).
-    auto visit = [&wanted](Element& e) {
-      if (e.HasImage() && !e.Sprite().empty()) wanted.push_back(e.Sprite());
+  Collect(renderer);
+  std::vector<std::string> announced = engine.TakePicturesToPrepare();
+  if (engine.SceneLoads() != sceneLoads_) {
+    sceneLoads_ = engine.SceneLoads();
+    // Before the scene's first frame: every picture it shows, the small ones it keeps hidden,
+    // and what it announced.
+    std::vector<std::string> wanted = std::move(announced);
+    announced.clear();
+    std::unordered_set<std::string> named, shown;
+    auto visit = [&named, &shown](Element& e) {
+      if (!e.HasImage() || e.Sprite().empty()) return;
+      named.insert(e.Sprite());
+      if (ShowsNow(e)) shown.insert(e.Sprite());
     };
     if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
     engine.PersistentRoot()->ForEach(visit);
+    for (const std::string& path : named) {
+      if (shown.contains(path) || renderer.HasPicture(path)) {
+        wanted.push_back(path);
+        continue;
+      }
+      // A large picture the scene keeps hidden waits for its announcement.
+      const std::filesystem::path file = engine.Assets().ImageFile(path);
+      if (file.empty() || static_cast<float>(PictureArea(file)) < kLargeArea)
+        wanted.push_back(path);
+    }
+    // The large pictures of the scene before that this one does not name go with it.
+    for (const std::string& path : renderer.LargePictures(kLargeArea))
+      if (!named.contains(path) && !onDemand_.contains(path)) renderer.Release(path);
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    std::unordered_set<std::string> seen;
+    for (std::string& path : wanted) {
+      if (renderer.HasPicture(path) || decoding_.contains(path) || !seen.insert(path).second)
+        continue;
+      // A missing picture is left for the renderer, which logs it once and shows a placeholder.
+      std::filesystem::path file = engine.Assets().ImageFile(path);
+      if (!file.empty()) files.emplace_back(std::move(path), std::move(file));
+    }
+    for (DecodedPicture& d : DecodePictures(std::move(files)))
+      renderer.Adopt(d.path, d.surface);
   }
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  std::unordered_set<std::string> seen;
-  for (std::string& path : wanted) {
-    if (renderer.HasPicture(path) || !seen.insert(path).second) continue;
-    // A missing picture is left for the renderer, which logs it once and shows a placeholder.
+  // Announced during the scene: decoded on workers while the game goes on.
+  for (std::string& path : announced) {
+    if (auto kept = onDemand_.find(path); kept != onDemand_.end()) kept->second = -1;
+    if (renderer.HasPicture(path) || decoding_.contains(path)) continue;
     std::filesystem::path file = engine.Assets().ImageFile(path);
-    if (!file.empty()) files.emplace_back(std::move(path), std::move(file));
+    if (file.empty()) continue;
+    decoding_.emplace(std::move(path), std::async(std::launch::async, [file = std::move(file)] {
+                        return DecodeFile(file);
+                      }));
   }
-  for (DecodedPicture& d : DecodePictures(std::move(files)))
-    renderer.Adopt(d.path, d.surface);
+  ReleaseGone(engine, renderer);
 }
 
 }  // namespace plat::sdl

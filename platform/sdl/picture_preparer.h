@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine.h"
@@ -28,16 +30,42 @@ std::vector<DecodedPicture> DecodePictures(
 std::vector<std::pair<std::string, std::filesystem::path>> ShownPictureFiles(Engine& engine);
 
 // Decodes the pictures of a scene before its first frame is drawn, so that no frame of the
-// scene waits for a file: every picture its tree names, shown yet or not, and the ones the game
-// announced with Engine::PreparePictures. The work is spread over worker threads; the game
-// thread only hands the decoded pixels to the renderer.
+// scene waits for a file: every picture its tree names and shows, and every small one it keeps
+// hidden. A large picture that the scene keeps hidden (a popup's panel) is decoded only once the
+// game announces it with Engine::PreparePictures, on a worker thread while the popup opens, and
+// is released again once it has shown and gone, so the pictures that rarely show take no memory
+// for the rest of the time.
 class PicturePreparer {
  public:
+  // A hidden picture of at least this many pixels is decoded only when announced.
+  static constexpr float kLargeArea = 400000;
+  // Frames after which a large picture no longer shown is released.
+  static constexpr int kReleaseFrames = 30;
+
+  PicturePreparer() = default;
+  ~PicturePreparer();
+  PicturePreparer(const PicturePreparer&) = delete;
+  PicturePreparer& operator=(const PicturePreparer&) = delete;
+
+  // Lets the renderer take a picture still decoding when it must draw it.
+  void Attach(Renderer& renderer);
   // Call after each engine step and before drawing.
   void Prepare(Engine& engine, Renderer& renderer);
+  // Whether a picture is being decoded now, or is kept only while it shows.
+  bool Decoding(const std::string& path) const { return decoding_.contains(path); }
+  bool OnDemand(const std::string& path) const { return onDemand_.contains(path); }
 
  private:
+  // The picture decoded for a path, waiting for it if need be; null when none is under way.
+  SDL_Surface* Await(const std::string& path);
+  void Collect(Renderer& renderer);
+  void ReleaseGone(Engine& engine, Renderer& renderer);
+
   std::uint64_t sceneLoads_ = 0;
+  std::unordered_map<std::string, std::future<SDL_Surface*>> decoding_;
+  // Large pictures decoded on announcement: how many frames each has gone unshown (-1 while it
+  // has not shown yet).
+  std::unordered_map<std::string, int> onDemand_;
 };
 
 }  // namespace plat::sdl

@@ -150,6 +150,12 @@ void Renderer::DrawElement(const Element& e, const CanvasView& view) {
     DrawElement(*e.Child(i), view);
 }
 
+bool Renderer::Invisible(float width, float height, const Affine& world, const CanvasView& view) {
+  float k = view.PixelsPerUnit();
+  float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
+  return sx * width * k < 0.01f || sy * height * k < 0.01f;
+}
+
 void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView& view) {
   const ImagePart& part = *e.Image();
   Color color = part.color;
@@ -160,7 +166,8 @@ void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView
   float x0 = -size.x / 2, x1 = x0 + size.x * fill;
   SDL_Texture* texture = nullptr;
   // An image part without a picture is a plain rectangle of its colour (backdrops, panels).
-  if (!part.path.empty()) {
+  // A picture drawn at no size (a popup as it starts to open) is not looked up yet.
+  if (!part.path.empty() && !Invisible(x1 - x0, size.y, world, view)) {
     texture = ImageTexture(part.path);
     if (!texture) {
       texture = Placeholder();
@@ -175,9 +182,7 @@ void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView
 void Renderer::Record(SDL_Texture* texture, std::size_t content, float u0, float u1, float x0,
                       float x1, float y0, float y1, const Affine& world, const CanvasView& view,
                       Color color, bool keep) {
-  float k = view.PixelsPerUnit();
-  float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
-  if (sx * (x1 - x0) * k < 0.01f || sy * (y1 - y0) * k < 0.01f) return;
+  if (Invisible(x1 - x0, y1 - y0, world, view)) return;
   DrawOp op{texture, content, u0, u1, x0, x1, y0, y1, world, color, keep, {0, 0, 0, 0}};
   // Every pixel the drawing may touch, with a margin for filtering and the rounding of turns.
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -259,6 +264,28 @@ void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
   SDL_FreeSurface(surface);
 }
 
+std::vector<std::string> Renderer::LargePictures(float minPixels) const {
+  std::vector<std::string> large;
+  for (const auto& [path, texture] : images_) {
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+        static_cast<float>(w) * static_cast<float>(h) >= minPixels)
+      large.push_back(path);
+  }
+  return large;
+}
+
+void Renderer::Release(const std::string& path) {
+  auto it = images_.find(path);
+  if (it == images_.end()) return;
+  if (SDL_Texture* texture = it->second) {
+    if (copies_) copies_->Forget(texture);
+    opaque_.erase(texture);
+    SDL_DestroyTexture(texture);
+  }
+  images_.erase(it);
+}
+
 void Renderer::Use(const std::string& path, SDL_Surface* surface) {
   if (images_.contains(path)) return;
   if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
@@ -314,6 +341,12 @@ SDL_Texture* Renderer::ImageTexture(const std::string& path) {
   auto it = images_.find(path);
   if (it != images_.end()) return it->second;
   SDL_Texture* texture = nullptr;
+  if (SDL_Surface* s = source_ ? source_(path) : nullptr) {
+    texture = MakeImageTexture(s);
+    SDL_FreeSurface(s);
+    images_.emplace(path, texture);
+    return texture;
+  }
   // Resources logs a missing picture once; the placeholder shows it on screen.
   std::filesystem::path file = resources_.ImageFile(path);
   if (!file.empty()) {

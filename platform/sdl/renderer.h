@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,15 @@ class Renderer {
   void Adopt(const std::string& path, SDL_Surface* surface);
   // The same, leaving the surface to the caller.
   void Use(const std::string& path, SDL_Surface* surface);
+  // The pictures read of at least this many pixels.
+  std::vector<std::string> LargePictures(float minPixels) const;
+  // Drops a picture that has been read, and its drawn copies; it is read again when next drawn.
+  void Release(const std::string& path);
+  // Asked first for a picture the renderer has not read: returns the decoded picture (which the
+  // renderer then frees), or null, and the renderer reads the file itself.
+  void SetPictureSource(std::function<SDL_Surface*(const std::string&)> source) {
+    source_ = std::move(source);
+  }
   // Whether the picture of a resource path has been read (or found missing) already.
   bool HasPicture(const std::string& path) const { return images_.contains(path); }
   // The view of the canvas on the renderer's current output.
@@ -108,6 +118,8 @@ class Renderer {
   // Whether an op drawn with the output cut to a rectangle gives the same pixels inside it as
   // when drawn whole.
   bool CutsCleanly(const DrawOp& op, const CanvasView& view);
+  // Whether a local rectangle of this size covers less than a hundredth of a pixel across.
+  static bool Invisible(float width, float height, const Affine& world, const CanvasView& view);
   // The part of the output to draw over this frame, from the last frame's drawings.
   SDL_Rect AreaToDraw(const CanvasView& view);
   SDL_Texture* ImageTexture(const std::string& path);
@@ -123,6 +135,7 @@ class Renderer {
   std::unordered_map<StoredTextKey, TextTexture, TextKeyHash, TextKeyEqual> texts_;
   // Pictures without a single see-through pixel: drawn without blending while fully opaque.
   std::unordered_set<SDL_Texture*> opaque_;
+  std::function<SDL_Surface*(const std::string&)> source_;
   SDL_Texture* placeholder_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};

@@ -44,6 +44,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
     renderer_.SetPartialRedraw(true);
+  pictures_.Attach(renderer_);
   ConnectTextInput(engine_);
 }
 

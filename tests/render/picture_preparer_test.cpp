@@ -1,0 +1,118 @@
+// The window's picture preparer: a scene's large hidden pictures are decoded only once the game
+// announces them, and given back once they have shown and gone.
+
+#include "platform/sdl/picture_preparer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine.h"
+
+namespace plat::sdl {
+namespace {
+
+constexpr const char* kLarge = "Images/PopupStable/GeneralPopup";  // 960x680
+constexpr const char* kSmall = "Images/Cards/New/S01";
+
+class PicturePreparerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_Init(0);
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    EngineConfig config;
+    config.screenSize = CanvasView{960, 540}.CanvasSize();
+    config.assetRoot = SPADES_ASSET_DIR;
+    engine = std::make_unique<Engine>(std::move(config));
+    engine->Log().SetSink({});
+    engine->RegisterScene("T", [this](Scene& scene) {
+      popup = scene.Root()->AddChild("Popup");
+      popup->SetSprite(kLarge);
+      popup->SetSize({720, 500});
+      popup->SetActive(false);
+      Element* card = popup->AddChild("Card");
+      card->SetSprite(kSmall);
+      card->SetSize({150, 210});
+    });
+    engine->LoadScene("T");
+    engine->Frame(0);
+    drawer = std::make_unique<Renderer>(sdl, engine->Assets());
+    pictures = std::make_unique<PicturePreparer>();
+    pictures->Attach(*drawer);
+  }
+  void TearDown() override {
+    pictures.reset();
+    drawer.reset();
+    engine.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  // One frame of the window: a step, the preparer, the drawing.
+  void Frame() {
+    engine->Frame(1.0 / 60);
+    pictures->Prepare(*engine, *drawer);
+    engine->MarkDirty();
+    drawer->DrawFrame(*engine);
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Renderer> drawer;
+  std::unique_ptr<PicturePreparer> pictures;
+  Element* popup = nullptr;
+};
+
+TEST_F(PicturePreparerTest, LargeHiddenPictureWaitsForItsAnnouncementAndGoesWhenGone) {
+  Frame();
+  EXPECT_TRUE(drawer->HasPicture(kSmall)) << "a small hidden picture is decoded at scene start";
+  EXPECT_FALSE(drawer->HasPicture(kLarge)) << "a large hidden picture waits";
+
+  engine->PreparePicturesOf(*popup);
+  Frame();
+  EXPECT_TRUE(drawer->HasPicture(kLarge) || pictures->Decoding(kLarge));
+  // Announced but not yet shown: kept however long the showing takes to come.
+  for (int i = 0; i < 2 * PicturePreparer::kReleaseFrames; ++i)
+    Frame();
+  EXPECT_TRUE(drawer->HasPicture(kLarge) || pictures->Decoding(kLarge));
+
+  popup->SetActive(true);
+  for (int i = 0; i < 2 * PicturePreparer::kReleaseFrames; ++i)
+    Frame();
+  EXPECT_TRUE(drawer->HasPicture(kLarge)) << "kept while it shows";
+
+  popup->SetActive(false);
+  for (int i = 0; i <= PicturePreparer::kReleaseFrames; ++i)
+    Frame();
+  EXPECT_FALSE(drawer->HasPicture(kLarge)) << "released once gone";
+  EXPECT_TRUE(drawer->HasPicture(kSmall)) << "small pictures stay";
+
+  // Shown again after an announcement, it is decoded again.
+  engine->PreparePicturesOf(*popup);
+  popup->SetActive(true);
+  Frame();
+  EXPECT_TRUE(drawer->HasPicture(kLarge));
+}
+
+// A picture the renderer must draw while its decoding is still under way is taken from the
+// decoding, not read a second time, and drawn on that very frame.
+TEST_F(PicturePreparerTest, PictureShownOnItsAnnouncementFrameIsDrawn) {
+  Frame();
+  engine->PreparePicturesOf(*popup);
+  popup->SetActive(true);
+  Frame();
+  EXPECT_TRUE(drawer->HasPicture(kLarge));
+  EXPECT_FALSE(pictures->Decoding(kLarge));
+  const Uint32 centre = static_cast<const Uint32*>(surface->pixels)[270 * 960 + 480];
+  EXPECT_NE(centre & 0xffffff, 0u) << "the popup is drawn";
+}
+
+}  // namespace
+}  // namespace plat::sdl
