@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -58,19 +59,54 @@ bool ShowsNow(Element& e) {
   return e.ActiveInHierarchy() && e.ImageColor().a > 0;
 }
 
+// A decoded picture stretched to a size, when it is smaller.
+SDL_Surface* Stretched(SDL_Surface* s, SDL_Point size) {
+  if (!s || size.x * size.y <= s->w * s->h || s->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return s;
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, s->format->format);
+  if (!big) return s;
+  if (SDL_SoftStretchLinear(s, nullptr, big, nullptr) != 0) {
+    SDL_FreeSurface(big);
+    return s;
+  }
+  SDL_FreeSurface(s);
+  return big;
+}
+
+// The size in pixels of a picture drawn upright over at least a quarter of the screen, as the
+// view shows it; {0, 0} for any other.
+SDL_Point ScreenFillingSize(Element& e, const CanvasView& view) {
+  const Affine w = e.WorldMatrix();
+  if (std::abs(w.b) > 1e-6f || std::abs(w.c) > 1e-6f) return {0, 0};
+  const float k = view.PixelsPerUnit();
+  const float pw = std::abs(w.a) * e.Size().x * k, ph = std::abs(w.d) * e.Size().y * k;
+  if (pw * ph < 0.25f * view.pixelWidth * view.pixelHeight) return {0, 0};
+  return {static_cast<int>(std::lround(pw)), static_cast<int>(std::lround(ph))};
+}
+
 }  // namespace
 
 std::vector<DecodedPicture> DecodePictures(
     std::vector<std::pair<std::string, std::filesystem::path>> files) {
+  return DecodePictures(std::move(files), {});
+}
+
+std::vector<DecodedPicture> DecodePictures(
+    std::vector<std::pair<std::string, std::filesystem::path>> files,
+    const std::unordered_map<std::string, SDL_Point>& stretchTo) {
   if (files.empty()) return {};
   const std::size_t workers =
       std::min<std::size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   std::vector<std::future<std::vector<DecodedPicture>>> jobs;
   for (std::size_t w = 0; w < workers; ++w) {
-    jobs.push_back(std::async(std::launch::async, [&files, w, workers] {
+    jobs.push_back(std::async(std::launch::async, [&files, &stretchTo, w, workers] {
       std::vector<DecodedPicture> done;
-      for (std::size_t i = w; i < files.size(); i += workers)
-        if (SDL_Surface* s = DecodeFile(files[i].second)) done.push_back({files[i].first, s});
+      for (std::size_t i = w; i < files.size(); i += workers) {
+        SDL_Surface* s = DecodeFile(files[i].second);
+        if (auto to = stretchTo.find(files[i].first); to != stretchTo.end())
+          s = Stretched(s, to->second);
+        if (s) done.push_back({files[i].first, s});
+      }
       return done;
     }));
   }
@@ -155,10 +191,17 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
     std::vector<std::string> wanted = std::move(announced);
     announced.clear();
     std::unordered_set<std::string> named, shown;
-    auto visit = [&named, &shown](Element& e) {
+    // A full-screen picture is stretched to the screen once, here, rather than on every frame
+    // that draws it (one named at two sizes is left as it is).
+    std::unordered_map<std::string, SDL_Point> stretchTo;
+    const CanvasView view = renderer.View();
+    auto visit = [&named, &shown, &stretchTo, &view](Element& e) {
       if (!e.HasImage() || e.Sprite().empty()) return;
-      named.insert(e.Sprite());
+      const bool first = named.insert(e.Sprite()).second;
       if (ShowsNow(e)) shown.insert(e.Sprite());
+      const SDL_Point size = ScreenFillingSize(e, view);
+      auto [at, added] = stretchTo.try_emplace(e.Sprite(), first ? size : SDL_Point{0, 0});
+      if (!added && (at->second.x != size.x || at->second.y != size.y)) at->second = {0, 0};
     };
     if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
     engine.PersistentRoot()->ForEach(visit);
@@ -184,7 +227,7 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
       std::filesystem::path file = engine.Assets().ImageFile(path);
       if (!file.empty()) files.emplace_back(std::move(path), std::move(file));
     }
-    for (DecodedPicture& d : DecodePictures(std::move(files)))
+    for (DecodedPicture& d : DecodePictures(std::move(files), stretchTo))
       renderer.Adopt(d.path, d.surface);
   }
   // Announced during the scene: decoded on workers while the game goes on.

@@ -24,6 +24,11 @@ struct DecodedPicture {
 // could be read (the caller owns the surfaces). Touches nothing but the files.
 std::vector<DecodedPicture> DecodePictures(
     std::vector<std::pair<std::string, std::filesystem::path>> files);
+// The same, where a picture with a size in the map is stretched to that size in pixels when it
+// is stored smaller (a full-screen backdrop), so the renderer copies it as it is.
+std::vector<DecodedPicture> DecodePictures(
+    std::vector<std::pair<std::string, std::filesystem::path>> files,
+    const std::unordered_map<std::string, SDL_Point>& stretchTo);
 
 // The files of the pictures that the current tree shows now (active and not wholly faded),
 // each once: what the first frame of a scene needs.

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -112,6 +114,50 @@ TEST_F(PicturePreparerTest, PictureShownOnItsAnnouncementFrameIsDrawn) {
   EXPECT_FALSE(pictures->Decoding(kLarge));
   const Uint32 centre = static_cast<const Uint32*>(surface->pixels)[270 * 960 + 480];
   EXPECT_NE(centre & 0xffffff, 0u) << "the popup is drawn";
+}
+
+// A picture drawn over the whole screen is stretched once, before the scene's first frame, so no
+// frame of play scales it: the renderer then copies it as it is and keeps no scaled copy.
+TEST(PicturePreparerFelt, ScreenFillingPictureIsStretchedBeforeTheFirstFrame) {
+  constexpr int kW = 1600, kH = 900;
+  constexpr const char* kFelt = "Images/Table/Felt";  // stored at 960x540
+  SDL_Init(0);
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    EngineConfig config;
+    config.screenSize = CanvasView{kW, kH}.CanvasSize();
+    config.assetRoot = SPADES_ASSET_DIR;
+    Engine engine(std::move(config));
+    engine.Log().SetSink({});
+    engine.RegisterScene("T", [](Scene& scene) {
+      Element* felt = scene.Root()->AddChild("Felt");
+      felt->SetSprite(kFelt);
+      felt->SetSize(scene.GetEngine().ScreenSize());
+      felt->SetImageColor(Color::Rgb255(29, 89, 157));
+    });
+    engine.LoadScene("T");
+    engine.Frame(0);
+    Renderer drawer(sdl, engine.Assets());
+    drawer.SetPartialRedraw(true);
+    PicturePreparer pictures;
+    pictures.Attach(drawer);
+    for (int frame = 0; frame < 3; ++frame) {
+      engine.Frame(1.0 / 60);
+      pictures.Prepare(engine, drawer);
+      drawer.RedrawAll();
+      drawer.DrawFrame(engine);
+    }
+    const std::vector<std::string> large = drawer.LargePictures(kW * kH);
+    EXPECT_EQ(large, std::vector<std::string>{kFelt}) << "stored at the screen's size";
+    EXPECT_EQ(drawer.KeptCopies(), 0u) << "drawn without a scaled copy";
+    const Uint32 px = static_cast<const Uint32*>(surface->pixels)[kH / 2 * kW + kW / 2];
+    EXPECT_GT(px & 0xff, (px >> 16) & 0xff) << "tinted blue";
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
