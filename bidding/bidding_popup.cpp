@@ -24,6 +24,7 @@ plat::Task BiddingManager::BiddingPopup() {
   if (!biddingPopup) co_return;
   auto& tweens = GetEngine().Tweens();
   if (!biddingPopup->ActiveSelf()) {
+    GetEngine().PreparePicturesOf(*biddingPopup);
     co_await plat::Wait{0.4};
     biddingPopup->SetActive(true);
     tweens.Kill(biddingPopup);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 #include <unordered_set>
@@ -80,7 +81,10 @@ SDL_Point ScreenFillingSize(Element& e, const CanvasView& view) {
   if (std::abs(w.b) > 1e-6f || std::abs(w.c) > 1e-6f) return {0, 0};
   const float k = view.PixelsPerUnit();
   const float pw = std::abs(w.a) * e.Size().x * k, ph = std::abs(w.d) * e.Size().y * k;
-  if (pw * ph < 0.25f * view.pixelWidth * view.pixelHeight) return {0, 0};
+  // Beyond the screen's own size, a stretched copy would only take more memory.
+  if (pw * ph < 0.25f * view.pixelWidth * view.pixelHeight || pw > view.pixelWidth + 1 ||
+      ph > view.pixelHeight + 1)
+    return {0, 0};
   return {static_cast<int>(std::lround(pw)), static_cast<int>(std::lround(ph))};
 }
 
@@ -147,7 +151,8 @@ SDL_Surface* PicturePreparer::Await(const std::string& path) {
   if (it == decoding_.end()) return nullptr;
   SDL_Surface* s = it->second.get();
   decoding_.erase(it);
-  if (s && static_cast<float>(s->w) * static_cast<float>(s->h) >= kLargeArea)
+  if (s && (waiting_.contains(path) ||
+            static_cast<float>(s->w) * static_cast<float>(s->h) >= kLargeArea))
     onDemand_.try_emplace(path, -1);
   return s;
 }
@@ -190,30 +195,43 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
     // and what it announced.
     std::vector<std::string> wanted = std::move(announced);
     announced.clear();
-    std::unordered_set<std::string> named, shown;
+    std::unordered_set<std::string> named, needed;
     // A full-screen picture is stretched to the screen once, here, rather than on every frame
     // that draws it (one named at two sizes is left as it is).
     std::unordered_map<std::string, SDL_Point> stretchTo;
+    std::unordered_map<std::string, bool> large;
     const CanvasView view = renderer.View();
-    auto visit = [&named, &shown, &stretchTo, &view](Element& e) {
-      if (!e.HasImage() || e.Sprite().empty()) return;
-      const bool first = named.insert(e.Sprite()).second;
-      if (ShowsNow(e)) shown.insert(e.Sprite());
-      const SDL_Point size = ScreenFillingSize(e, view);
-      auto [at, added] = stretchTo.try_emplace(e.Sprite(), first ? size : SDL_Point{0, 0});
-      if (!added && (at->second.x != size.x || at->second.y != size.y)) at->second = {0, 0};
-    };
-    if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
-    engine.PersistentRoot()->ForEach(visit);
-    for (const std::string& path : named) {
-      if (shown.contains(path) || renderer.HasPicture(path)) {
-        wanted.push_back(path);
-        continue;
+    auto isLarge = [&](const std::string& path) {
+      auto [at, added] = large.try_emplace(path, false);
+      if (added) {
+        const std::filesystem::path file = engine.Assets().ImageFile(path);
+        at->second = !file.empty() && static_cast<float>(PictureArea(file)) >= kLargeArea;
       }
-      // A large picture the scene keeps hidden waits for its announcement.
-      const std::filesystem::path file = engine.Assets().ImageFile(path);
-      if (file.empty() || static_cast<float>(PictureArea(file)) < kLargeArea)
+      return at->second;
+    };
+    // A large picture the scene keeps hidden (a closed popup's panel) waits for its
+    // announcement, and so does every hidden picture inside it: the popup announces them all.
+    std::function<void(Element&, bool)> walk = [&](Element& e, bool inHiddenPopup) {
+      if (e.HasImage() && !e.Sprite().empty()) {
+        const std::string& path = e.Sprite();
+        const bool first = named.insert(path).second;
+        const bool shows = ShowsNow(e);
+        if (!shows && isLarge(path)) inHiddenPopup = true;
+        if (shows || !inHiddenPopup) needed.insert(path);
+        const SDL_Point size = ScreenFillingSize(e, view);
+        auto [at, added] = stretchTo.try_emplace(path, first ? size : SDL_Point{0, 0});
+        if (!added && (at->second.x != size.x || at->second.y != size.y)) at->second = {0, 0};
+      }
+      for (int i = 0; i < e.ChildCount(); ++i)
+        walk(*e.Child(i), inHiddenPopup);
+    };
+    if (Scene* scene = engine.CurrentScene()) walk(*scene->Root(), false);
+    walk(*engine.PersistentRoot(), false);
+    for (const std::string& path : named) {
+      if (needed.contains(path) || renderer.HasPicture(path))
         wanted.push_back(path);
+      else
+        waiting_.insert(path);
     }
     // The large pictures of the scene before that this one does not name go with it.
     for (const std::string& path : renderer.LargePictures(kLargeArea))

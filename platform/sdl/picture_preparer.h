@@ -7,6 +7,7 @@
 #include <future>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine.h"
@@ -35,11 +36,11 @@ std::vector<DecodedPicture> DecodePictures(
 std::vector<std::pair<std::string, std::filesystem::path>> ShownPictureFiles(Engine& engine);
 
 // Decodes the pictures of a scene before its first frame is drawn, so that no frame of the
-// scene waits for a file: every picture its tree names and shows, and every small one it keeps
-// hidden. A large picture that the scene keeps hidden (a popup's panel) is decoded only once the
-// game announces it with Engine::PreparePictures, on a worker thread while the popup opens, and
-// is released again once it has shown and gone, so the pictures that rarely show take no memory
-// for the rest of the time.
+// scene waits for a file: every picture its tree names and shows, and the ones it keeps hidden.
+// A large picture that the scene keeps hidden (a closed popup's panel), and every hidden picture
+// inside it, is decoded only once the game announces it with Engine::PreparePictures, on a worker
+// thread while the popup opens, and is released again once it has shown and gone, so the
+// pictures that rarely show take no memory for the rest of the time.
 class PicturePreparer {
  public:
   // A hidden picture of at least this many pixels is decoded only when announced.
@@ -71,6 +72,9 @@ class PicturePreparer {
   // Large pictures decoded on announcement: how many frames each has gone unshown (-1 while it
   // has not shown yet).
   std::unordered_map<std::string, int> onDemand_;
+  // Pictures that a scene kept hidden inside a closed popup at its start, decoded only when
+  // announced and kept only while they show.
+  std::unordered_set<std::string> waiting_;
 };
 
 }  // namespace plat::sdl

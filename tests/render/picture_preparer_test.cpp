@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kLarge = "Images/PopupStable/GeneralPopup";  // 960x680
 constexpr const char* kSmall = "Images/Cards/New/S01";
+constexpr const char* kInside = "Images/Cards/New/S02";
 
 class PicturePreparerTest : public ::testing::Test {
  protected:
@@ -39,9 +40,13 @@ class PicturePreparerTest : public ::testing::Test {
       popup->SetSprite(kLarge);
       popup->SetSize({720, 500});
       popup->SetActive(false);
-      Element* card = popup->AddChild("Card");
+      Element* inside = popup->AddChild("Icon");
+      inside->SetSprite(kInside);
+      inside->SetSize({150, 210});
+      Element* card = scene.Root()->AddChild("Card");
       card->SetSprite(kSmall);
       card->SetSize({150, 210});
+      card->SetActive(false);
     });
     engine->LoadScene("T");
     engine->Frame(0);
@@ -76,6 +81,7 @@ TEST_F(PicturePreparerTest, LargeHiddenPictureWaitsForItsAnnouncementAndGoesWhen
   Frame();
   EXPECT_TRUE(drawer->HasPicture(kSmall)) << "a small hidden picture is decoded at scene start";
   EXPECT_FALSE(drawer->HasPicture(kLarge)) << "a large hidden picture waits";
+  EXPECT_FALSE(drawer->HasPicture(kInside)) << "and so does every picture inside it";
 
   engine->PreparePicturesOf(*popup);
   Frame();
@@ -94,13 +100,15 @@ TEST_F(PicturePreparerTest, LargeHiddenPictureWaitsForItsAnnouncementAndGoesWhen
   for (int i = 0; i <= PicturePreparer::kReleaseFrames; ++i)
     Frame();
   EXPECT_FALSE(drawer->HasPicture(kLarge)) << "released once gone";
-  EXPECT_TRUE(drawer->HasPicture(kSmall)) << "small pictures stay";
+  EXPECT_FALSE(drawer->HasPicture(kInside)) << "with the pictures inside it";
+  EXPECT_TRUE(drawer->HasPicture(kSmall)) << "other pictures stay";
 
   // Shown again after an announcement, it is decoded again.
   engine->PreparePicturesOf(*popup);
   popup->SetActive(true);
   Frame();
   EXPECT_TRUE(drawer->HasPicture(kLarge));
+  EXPECT_TRUE(drawer->HasPicture(kInside));
 }
 
 // A picture the renderer must draw while its decoding is still under way is taken from the
