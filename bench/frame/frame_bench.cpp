@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/picture_preparer.h"
 #include "platform/sdl/renderer.h"
 #include "presentation/launch_scene.h"
 #include "scenes/game_scene.h"
@@ -32,7 +33,7 @@ struct Table {
   Table(int width, int height, Moment moment) {
     SDL_Init(0);
     TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(surface);
@@ -62,8 +63,13 @@ struct Table {
     engine->Advance(moment == Moment::RoundEndPopup ? 1.5 : 0);
     scoring::Results(*engine).onRound = nullptr;
     drawer = std::make_unique<plat::sdl::Renderer>(sdl, engine->Assets());
+    // As the window does: the scene's pictures decoded (and a full-screen one stretched) ahead.
+    pictures = std::make_unique<plat::sdl::PicturePreparer>();
+    pictures->Attach(*drawer);
+    pictures->Prepare(*engine, *drawer);
   }
   ~Table() {
+    pictures.reset();
     drawer.reset();
     engine.reset();
     SDL_DestroyRenderer(sdl);
@@ -73,6 +79,7 @@ struct Table {
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<plat::Engine> engine;
   std::unique_ptr<plat::sdl::Renderer> drawer;
+  std::unique_ptr<plat::sdl::PicturePreparer> pictures;
 };
 
 // One frame as the window draws it while a card moves: a step of the clock, the tree drawn.

@@ -61,16 +61,28 @@ bool ShowsNow(Element& e) {
 }
 
 // A decoded picture stretched to a size, when it is smaller.
-SDL_Surface* Stretched(SDL_Surface* s, SDL_Point size) {
+// A decoded picture stretched to a size, when it is smaller, and tinted as it is drawn: then
+// every frame copies it as it is. Null when it is left as it is.
+SDL_Surface* Stretched(SDL_Surface* s, const Stretch& to) {
+  const SDL_Point size = to.size;
   if (!s || size.x * size.y <= s->w * s->h || s->format->format != SDL_PIXELFORMAT_ARGB8888)
-    return s;
+    return nullptr;
   SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, s->format->format);
-  if (!big) return s;
+  if (!big) return nullptr;
   if (SDL_SoftStretchLinear(s, nullptr, big, nullptr) != 0) {
     SDL_FreeSurface(big);
-    return s;
+    return nullptr;
   }
-  SDL_FreeSurface(s);
+  // As SDL's colour modulation does it: each channel times the tint's, over 255.
+  const Uint32 r = to.tint.r, g = to.tint.g, b = to.tint.b;
+  for (int y = 0; y < big->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(big->pixels) + y * big->pitch);
+    for (int x = 0; x < big->w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = (p & 0xff000000u) | ((p >> 16 & 0xff) * r / 255) << 16 |
+               ((p >> 8 & 0xff) * g / 255) << 8 | (p & 0xff) * b / 255;
+    }
+  }
   return big;
 }
 
@@ -97,7 +109,7 @@ std::vector<DecodedPicture> DecodePictures(
 
 std::vector<DecodedPicture> DecodePictures(
     std::vector<std::pair<std::string, std::filesystem::path>> files,
-    const std::unordered_map<std::string, SDL_Point>& stretchTo) {
+    const std::unordered_map<std::string, Stretch>& stretchTo) {
   if (files.empty()) return {};
   const std::size_t workers =
       std::min<std::size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
@@ -107,9 +119,15 @@ std::vector<DecodedPicture> DecodePictures(
       std::vector<DecodedPicture> done;
       for (std::size_t i = w; i < files.size(); i += workers) {
         SDL_Surface* s = DecodeFile(files[i].second);
-        if (auto to = stretchTo.find(files[i].first); to != stretchTo.end())
-          s = Stretched(s, to->second);
-        if (s) done.push_back({files[i].first, s});
+        if (!s) continue;
+        if (auto to = stretchTo.find(files[i].first); to != stretchTo.end()) {
+          if (SDL_Surface* big = Stretched(s, to->second)) {
+            SDL_FreeSurface(s);
+            done.push_back({files[i].first, big, to->second.tint});
+            continue;
+          }
+        }
+        done.push_back({files[i].first, s});
       }
       return done;
     }));
@@ -198,7 +216,7 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
     std::unordered_set<std::string> named, needed;
     // A full-screen picture is stretched to the screen once, here, rather than on every frame
     // that draws it (one named at two sizes is left as it is).
-    std::unordered_map<std::string, SDL_Point> stretchTo;
+    std::unordered_map<std::string, Stretch> stretchTo;
     std::unordered_map<std::string, bool> large;
     const CanvasView view = renderer.View();
     auto isLarge = [&](const std::string& path) {
@@ -219,8 +237,12 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
         if (!shows && isLarge(path)) inHiddenPopup = true;
         if (shows || !inHiddenPopup) needed.insert(path);
         const SDL_Point size = ScreenFillingSize(e, view);
-        auto [at, added] = stretchTo.try_emplace(path, first ? size : SDL_Point{0, 0});
-        if (!added && (at->second.x != size.x || at->second.y != size.y)) at->second = {0, 0};
+        const Stretch want{size, ToSdl(e.ImageColor())};
+        auto [at, added] = stretchTo.try_emplace(path, first ? want : Stretch{});
+        const Stretch& had = at->second;
+        if (!added && (had.size.x != size.x || had.size.y != size.y || had.tint.r != want.tint.r ||
+                       had.tint.g != want.tint.g || had.tint.b != want.tint.b))
+          at->second = Stretch{};
       }
       for (int i = 0; i < e.ChildCount(); ++i)
         walk(*e.Child(i), inHiddenPopup);
@@ -246,7 +268,7 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
       if (!file.empty()) files.emplace_back(std::move(path), std::move(file));
     }
     for (DecodedPicture& d : DecodePictures(std::move(files), stretchTo))
-      renderer.Adopt(d.path, d.surface);
+      renderer.Adopt(d.path, d.surface, d.tint);
   }
   // Announced during the scene: decoded on workers while the game goes on.
   for (std::string& path : announced) {

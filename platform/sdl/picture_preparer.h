@@ -19,6 +19,15 @@ namespace plat::sdl {
 struct DecodedPicture {
   std::string path;
   SDL_Surface* surface = nullptr;
+  // The tint its pixels hold already (a stretched backdrop); white for a picture as stored.
+  SDL_Color tint{255, 255, 255, 255};
+};
+
+// How a full-screen picture is stored for the screen: its size in pixels and the tint it is
+// drawn with, both baked into the pixels once.
+struct Stretch {
+  SDL_Point size{0, 0};
+  SDL_Color tint{255, 255, 255, 255};
 };
 
 // Decodes picture files on worker threads, each thread a share of the list, and returns what
@@ -29,7 +38,7 @@ std::vector<DecodedPicture> DecodePictures(
 // is stored smaller (a full-screen backdrop), so the renderer copies it as it is.
 std::vector<DecodedPicture> DecodePictures(
     std::vector<std::pair<std::string, std::filesystem::path>> files,
-    const std::unordered_map<std::string, SDL_Point>& stretchTo);
+    const std::unordered_map<std::string, Stretch>& stretchTo);
 
 // The files of the pictures that the current tree shows now (active and not wholly faded),
 // each once: what the first frame of a scene needs.

@@ -12,13 +12,6 @@ namespace {
 // A button that cannot be pressed is drawn with its image dimmed like this.
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
-SDL_Color ToSdl(Color c) {
-  auto channel = [](float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-  };
-  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
 Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -169,6 +162,15 @@ void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView
   // A picture drawn at no size (a popup as it starts to open) is not looked up yet.
   if (!part.path.empty() && !Invisible(x1 - x0, size.y, world, view)) {
     texture = ImageTexture(part.path);
+    if (auto baked = baked_.find(texture); baked != baked_.end()) {
+      const SDL_Color want = ToSdl(color);
+      if (want.r == baked->second.r && want.g == baked->second.g && want.b == baked->second.b) {
+        color = {1, 1, 1, color.a};
+      } else {
+        Release(part.path);
+        texture = ImageTexture(part.path);
+      }
+    }
     if (!texture) {
       texture = Placeholder();
       color = {1, 1, 1, color.a};
@@ -259,9 +261,11 @@ void Renderer::Issue(const DrawOp& op, const CanvasView& view) {
   SDL_RenderGeometry(renderer_, op.texture, vertices, 4, indices, 6);
 }
 
-void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
+void Renderer::Adopt(const std::string& path, SDL_Surface* surface, SDL_Color tint) {
   Use(path, surface);
   SDL_FreeSurface(surface);
+  if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+    if (SDL_Texture* texture = images_[path]) baked_[texture] = tint;
 }
 
 std::vector<std::string> Renderer::LargePictures(float minPixels) const {
@@ -281,6 +285,7 @@ void Renderer::Release(const std::string& path) {
   if (SDL_Texture* texture = it->second) {
     if (copies_) copies_->Forget(texture);
     opaque_.erase(texture);
+    baked_.erase(texture);
     SDL_DestroyTexture(texture);
   }
   images_.erase(it);

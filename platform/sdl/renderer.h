@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +20,14 @@
 #include "platform/sdl/draw_list.h"
 
 namespace plat::sdl {
+
+// A colour as SDL's renderers take it, each channel rounded to a byte.
+inline SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 // Draws the element tree of an engine on an SDL renderer: the scene, then the elements kept
 // across scenes above it. Images come from a texture cache keyed by resource path, texts are
@@ -39,8 +49,10 @@ class Renderer {
   void RedrawAll() { redrawAll_ = true; }
   // The part of the output the last frame drew over; empty when nothing changed.
   SDL_Rect LastDrawnArea() const { return lastArea_; }
-  // Takes a picture decoded elsewhere for a resource path (and frees the surface).
-  void Adopt(const std::string& path, SDL_Surface* surface);
+  // Takes a picture decoded elsewhere for a resource path (and frees the surface). A tint other
+  // than white is baked into its pixels: drawn with that tint, it is copied as it is; drawn with
+  // another, the picture is read again from its file.
+  void Adopt(const std::string& path, SDL_Surface* surface, SDL_Color tint = {255, 255, 255, 255});
   // The same, leaving the surface to the caller.
   void Use(const std::string& path, SDL_Surface* surface);
   // The pictures read of at least this many pixels.
@@ -135,6 +147,7 @@ class Renderer {
   std::unordered_map<StoredTextKey, TextTexture, TextKeyHash, TextKeyEqual> texts_;
   // Pictures without a single see-through pixel: drawn without blending while fully opaque.
   std::unordered_set<SDL_Texture*> opaque_;
+  std::unordered_map<SDL_Texture*, SDL_Color> baked_;  // pictures holding their tint
   std::function<SDL_Surface*(const std::string&)> source_;
   SDL_Texture* placeholder_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};

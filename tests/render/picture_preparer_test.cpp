@@ -163,6 +163,14 @@ TEST(PicturePreparerFelt, ScreenFillingPictureIsStretchedBeforeTheFirstFrame) {
     EXPECT_EQ(drawer.KeptCopies(), 0u) << "drawn without a scaled copy";
     const Uint32 px = static_cast<const Uint32*>(surface->pixels)[kH / 2 * kW + kW / 2];
     EXPECT_GT(px & 0xff, (px >> 16) & 0xff) << "tinted blue";
+    // The table's colour changed: the picture holding the old tint is not drawn any more.
+    engine.CurrentScene()->Root()->Find("Felt")->SetImageColor(Color::Rgb255(157, 40, 29));
+    engine.Frame(1.0 / 60);
+    pictures.Prepare(engine, drawer);
+    drawer.RedrawAll();
+    drawer.DrawFrame(engine);
+    const Uint32 red = static_cast<const Uint32*>(surface->pixels)[kH / 2 * kW + kW / 2];
+    EXPECT_GT((red >> 16) & 0xff, red & 0xff) << "tinted red";
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
