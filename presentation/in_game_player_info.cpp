@@ -54,10 +54,8 @@ void InGamePlayerInfo::PickingBotsAvatarRandom() {
   Wide& w = Fields(engine);
   if (!w.draws) w.draws.emplace(engine.Seed() ^ kAvatarStream);
   auto bots = PickBotAvatars(PlayerPrefs(engine.Store()).GetPlayerAvatar(), *w.draws);
-  w.chosenAvatarB = bots[0];
-  w.chosenAvatarC = bots[1];
-  w.chosenAvatarD = bots[2];
   for (int seat = 1; seat < 4; ++seat) {
+    w.chosenAvatar[seat] = bots[static_cast<std::size_t>(seat - 1)];
     if (plat::Element* a = view.playerAvatar[seat])
       a->SetSprite(AvatarPicture(bots[static_cast<std::size_t>(seat - 1)]));
     if (plat::Element* name = view.playerName[seat]) name->SetText(kBotNames[seat]);
@@ -76,16 +74,8 @@ void InGamePlayerInfo::SetTeamColors(const std::string& gameMode) {
 
 std::string InGamePlayerInfo::SeatAvatar(plat::Engine& engine, int seat) {
   const Wide& w = Fields(engine);
-  switch (seat) {
-    case 1:
-      return w.chosenAvatarB;
-    case 2:
-      return w.chosenAvatarC;
-    case 3:
-      return w.chosenAvatarD;
-    default:
-      return ShownAvatar(PlayerPrefs(engine.Store()).GetPlayerAvatar());
-  }
+  if (seat >= 1 && seat <= 3) return w.chosenAvatar[seat];
+  return ShownAvatar(PlayerPrefs(engine.Store()).GetPlayerAvatar());
 }
 
 }  // namespace presentation

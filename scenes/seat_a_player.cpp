@@ -80,7 +80,7 @@ bool SeatAPlayer::Bid() {
 
 bool SeatAPlayer::Play() {
   if (!table_ || table_->turn.playerTurn != 0) return false;
-  auto& hand = table_->hands.playerACards;
+  auto& hand = table_->hands.cards[0];
   bool any = false;
   for (auto* e : hand)
     if (auto* c = e->GetComponent<CardTouch>(); c && c->touchable) any = true;

@@ -59,24 +59,11 @@ plat::Task BotManager::BotPlayLogic() {
     co_await Wait{0.1};
 
   int seat = state->turn.playerTurn;
-  auto& hands = state->hands;
-  std::vector<plat::Element*>* elements = nullptr;
-  switch (seat) {
-    case 1:
-      elements = &hands.playerBCards;
-      break;
-    case 2:
-      elements = &hands.playerCCards;
-      break;
-    case 3:
-      elements = &hands.playerDCards;
-      break;
-    default:
-      co_return;
-  }
+  if (seat < 1 || seat > 3) co_return;
+  auto& elements = state->hands.cards[seat];
   std::string card = ChooseCard(engine, *state, seat);
-  if (card.empty() || elements->empty()) co_return;
-  peers.thrower->BotThrowCard(card, *elements);
+  if (card.empty() || elements.empty()) co_return;
+  peers.thrower->BotThrowCard(card, elements);
 }
 
 }  // namespace table

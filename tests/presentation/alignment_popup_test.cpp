@@ -14,7 +14,7 @@ namespace {
 // The table scene on its very first start: no game has ever been started.
 class HandLayoutFirstStart : public ::testing::Test {
  protected:
-  std::size_t CardsOfSeatA() { return table::Hands(engine).playerACards.size(); }
+  std::size_t CardsOfSeatA() { return table::Hands(engine).cards[0].size(); }
   PlayerPrefs Prefs() { return t.Prefs(); }
 
   scenes_test::TestTable t{{.seed = 3}};

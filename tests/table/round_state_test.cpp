@@ -139,7 +139,7 @@ TEST(LastTrick, TheRoundEndsAfterTheThirteenthTrickWithTheTrickLeftInPlace) {
   EXPECT_EQ(t.collectedCardList.size(), 4u);
   for (const auto& h : r.hands)
     EXPECT_TRUE(h.empty());
-  EXPECT_TRUE(Hands(r.engine).playerACards.empty());
+  EXPECT_TRUE(Hands(r.engine).cards[0].empty());
   // The end of the round is reached: its popup is open.
   plat::Element* popup = r.engine.CurrentScene()->Root()->Find(results_names::kEndTurnPopup);
   ASSERT_NE(popup, nullptr);
