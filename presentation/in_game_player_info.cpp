@@ -3,7 +3,6 @@
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
 #include "model/player_profile.h"
-#include "platform/instance.h"
 #include "presentation/settings_rules.h"
 
 namespace presentation {
@@ -23,14 +22,6 @@ std::vector<std::string> InGamePlayerInfo::Wide::AllAvatars() {
   for (int i = 1; i <= kAvatarCount; ++i)
     all.push_back(std::to_string(i));
   return all;
-}
-
-InGamePlayerInfo::~InGamePlayerInfo() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void InGamePlayerInfo::Awake() {
-  plat::SetInstance(GetEngine(), this);
 }
 
 void InGamePlayerInfo::SetPlayerInformation() {

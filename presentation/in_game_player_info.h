@@ -37,8 +37,6 @@ class InGamePlayerInfo : public plat::Behaviour {
   };
 
   using Behaviour::Behaviour;
-  ~InGamePlayerInfo() override;
-  void Awake() override;
 
   PlayerInfoView view;
 

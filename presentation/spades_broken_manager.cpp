@@ -1,6 +1,5 @@
 #include "presentation/spades_broken_manager.h"
 
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_table.h"
 #include "presentation/spades_broken_controller.h"
@@ -9,14 +8,6 @@ namespace presentation {
 
 using plat::Element;
 using plat::Wait;
-
-SpadesBrokenManager::~SpadesBrokenManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void SpadesBrokenManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 plat::Task SpadesBrokenManager::SpadesBrokenAnim() {
   if (animProtection) co_return;

@@ -2,7 +2,6 @@
 
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/new_game_popup.h"
@@ -45,14 +44,6 @@ void ShowTotal(plat::Element* text, int total) {
 }
 
 }  // namespace
-
-TurnEndManager::~TurnEndManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void TurnEndManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 plat::Task TurnEndManager::DeckEndPopup() {
   if (!endTurnPopup) co_return;

@@ -34,8 +34,6 @@ class ScoreboardManager;
 class TurnEndManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~TurnEndManager() override;
-  void Awake() override;
 
   // The seat index of the winner of a finished solo game.
   int soloWinner = -1;

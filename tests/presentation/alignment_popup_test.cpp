@@ -3,7 +3,6 @@
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "scenes/game_scene.h"
 #include "table/deck_manager.h"
@@ -20,7 +19,7 @@ class HandLayoutFirstStart : public ::testing::Test {
   scenes_test::TestTable t{{.seed = 3}};
   plat::Engine& engine = t.engine;
   presentation::GeneralGameSettings* settings =
-      plat::FindInstance<presentation::GeneralGameSettings>(engine);
+      engine.CurrentScene()->FindManager<presentation::GeneralGameSettings>();
 };
 
 TEST_F(HandLayoutFirstStart, ThePopupOpensInsteadOfTheDeal) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "progress/badge_manager.h"
@@ -26,13 +28,22 @@ class GoalsTable {
   progress::GoalsView view;
 
   PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
-  profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
-  progress::GoalsManager& Goals() { return plat::InstanceOf<progress::GoalsManager>(engine); }
-  progress::BadgeManager& Badges() { return plat::InstanceOf<progress::BadgeManager>(engine); }
-  profile::GameStatsManager& StatsManager() {
-    return plat::InstanceOf<profile::GameStatsManager>(engine);
+  // The manager of a type in the loaded scene; stops the test when there is none.
+  template <class T>
+  T& Manager() {
+    plat::Scene* scene = engine.CurrentScene();
+    T* manager = scene ? scene->FindManager<T>() : nullptr;
+    if (!manager) {
+      ADD_FAILURE() << "the scene has no such manager";
+      std::abort();
+    }
+    return *manager;
   }
-  profile::LevelManager& Level() { return plat::InstanceOf<profile::LevelManager>(engine); }
+  profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
+  progress::GoalsManager& Goals() { return Manager<progress::GoalsManager>(); }
+  progress::BadgeManager& Badges() { return Manager<progress::BadgeManager>(); }
+  profile::GameStatsManager& StatsManager() { return Manager<profile::GameStatsManager>(); }
+  profile::LevelManager& Level() { return Manager<profile::LevelManager>(); }
 
   // Loads (or loads again) the scene: the managers wake, and the goals run their daily check.
   void Load();
