@@ -85,7 +85,8 @@ bool SeatAPlayer::Play() {
   for (auto* e : hand)
     if (auto* c = e->GetComponent<CardTouch>(); c && c->touchable) any = true;
   if (!any) return false;
-  std::string code = BotManager::ChooseCard(engine_, *table_, 0);
+  std::string code =
+      BotManager::ChooseCard(engine_, *table_, scoring::ScoreManager::Fields(engine_), 0);
   decisions_ += 1;
   for (auto* e : hand)
     if (e->Name() == code) return e->Touch();
