@@ -152,10 +152,10 @@ std::string NumberList(const std::vector<int>& values) {
 // popup takes input, its statistics and level stored. `loaded` runs once the table scene is
 // loaded; `gameEnded` when a game has ended, before the next one is dealt.
 template <class Emit>
-table::HeadlessTable::Result PlayTable(plat::Engine& engine, const RunOptions& o,
-                                       const std::function<void()>& loaded,
-                                       const std::function<void()>& gameEnded, const Emit& emit,
-                                       const long& game) {
+scenes::HeadlessTable::Result PlayTable(plat::Engine& engine, const RunOptions& o,
+                                        const std::function<void()>& loaded,
+                                        const std::function<void()>& gameEnded, const Emit& emit,
+                                        const long& game) {
   long gamesDone = 0, roundsDone = 0;
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
     emit("{\"event\":\"round\",\"game\":" + std::to_string(game) +
@@ -171,7 +171,7 @@ table::HeadlessTable::Result PlayTable(plat::Engine& engine, const RunOptions& o
     gameEnded();
   };
   auto enough = [&] { return o.games > 0 ? gamesDone >= o.games : roundsDone >= o.rounds; };
-  table::HeadlessTable runner(engine, !o.noSkip);
+  scenes::HeadlessTable runner(engine, !o.noSkip);
   progress::GoalsPlayer goals(engine);
   if (o.claim) {
     // The goals are visited at each round end, before its popup's button deals the next round.
@@ -183,7 +183,7 @@ table::HeadlessTable::Result PlayTable(plat::Engine& engine, const RunOptions& o
   }
   runner.Open();
   loaded();
-  scoring::ResultsPlayer results(engine, o.difficulty);
+  scenes::ResultsPlayer results(engine, o.difficulty);
   // Every shown advert is closed by its button as soon as the button works; the goals are visited
   // before the round end's button is pressed.
   runner.AlsoAct([&] {
@@ -200,7 +200,8 @@ table::HeadlessTable::Result PlayTable(plat::Engine& engine, const RunOptions& o
 void PressLastRoundEnd(plat::Engine& engine, const std::vector<std::string>& adRequests) {
   if (!scoring::AdDueAtRoundEnd(PlayerPrefs(engine.Store()).GetGameCount())) return;
   plat::Scene* scene = engine.CurrentScene();
-  plat::Element* button = scene ? scene->Root()->Find(results_names::kFinalButton) : nullptr;
+  plat::Element* button =
+      scene ? scene->Root()->Find(scenes::results_names::kFinalButton) : nullptr;
   if (!button) return;
   double until = engine.Now() + 60;
   bool pressed = false;
@@ -213,9 +214,9 @@ void PressLastRoundEnd(plat::Engine& engine, const std::vector<std::string>& adR
 }
 
 // The exit status of a run that ended so, with its one line of explanation.
-int Finish(table::HeadlessTable::Result result) {
-  if (result == table::HeadlessTable::Result::RoundOver) return 0;
-  std::cerr << (result == table::HeadlessTable::Result::Stalled
+int Finish(scenes::HeadlessTable::Result result) {
+  if (result == scenes::HeadlessTable::Result::RoundOver) return 0;
+  std::cerr << (result == scenes::HeadlessTable::Result::Stalled
                     ? "spades: no round ended within 600 s of play\n"
                     : "spades: the table waits for input that the runner cannot give\n");
   return 1;
@@ -363,7 +364,7 @@ int RunHeadless(const std::vector<std::string>& args) {
       },
       emit, game);
   // A run that stops at a game's end presses its popup's button too, as the player would.
-  if (result == table::HeadlessTable::Result::RoundOver &&
+  if (result == scenes::HeadlessTable::Result::RoundOver &&
       model::Progress(*engine).gameEnd != model::GameEnd::None)
     PressLastRoundEnd(*engine, adRequests);
   int status = Finish(result);

@@ -118,8 +118,8 @@ struct SelfPlay {
     }
     show.clear();
   }
-  table::SeatAPlayer player;
-  scoring::ResultsPlayer results;
+  scenes::SeatAPlayer player;
+  scenes::ResultsPlayer results;
   std::vector<app::TimedPress> presses;
   std::vector<app::TimedPress> effects;
   bool autoplay;
@@ -129,7 +129,7 @@ struct SelfPlay {
 
 void RegisterScenes(plat::Engine& engine, const std::string& first) {
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
   engine.LoadScene(first);
 }

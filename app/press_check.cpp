@@ -14,7 +14,7 @@ std::string PressNamingNothing(const std::vector<TimedPress>& presses) {
   plat::Engine engine;
   engine.Log().SetSink({});
   engine.RegisterScene("Launch", presentation::BuildLaunchScene);
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   for (const char* scene : {"Launch", "Game"}) {
     engine.LoadScene(scene);
     engine.Frame();

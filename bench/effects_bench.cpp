@@ -14,7 +14,7 @@ void BM_TableUpdateDuringSpadesBroken(benchmark::State& state) {
   config.seed = 11;
   plat::Engine engine(std::move(config));
   engine.Log().SetSink({});
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.LoadScene("Game");
   engine.Advance(4.0);
   auto& effect = *engine.CurrentScene()->FindManager<presentation::SpadesBrokenManager>();

@@ -14,10 +14,10 @@ void RunRounds(benchmark::State& state, bool skip) {
   config.seed = 7;
   plat::Engine engine(std::move(config));
   PlayerPrefs(engine.Store()).SetGameCount(1);
-  table::HeadlessTable table(engine, skip);
+  scenes::HeadlessTable table(engine, skip);
   table.Open();
   for (auto _ : state) {
-    if (table.PlayRound() != table::HeadlessTable::Result::RoundOver) {
+    if (table.PlayRound() != scenes::HeadlessTable::Result::RoundOver) {
       state.SkipWithError("the round did not end");
       break;
     }

@@ -13,6 +13,7 @@
 #include "presentation/lobby_scene.h"
 #include "presentation/table_settings.h"
 #include "scenes/game_scene.h"
+#include "scenes/table_binding.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ struct SettingsTable {
     prefs.SetAppSession();
     prefs.SetGameCount(1);
     engine.RegisterScene("Game", [this](plat::Scene& scene) {
-      BuildGameScene(scene);
-      settings = &presentation::AddTableSettings(scene);
+      scenes::BuildGameScene(scene);
+      settings = &presentation::AddTableSettings(
+          scene, scenes::TableSettingsPlacesFor(scene.GetEngine().ScreenSize()));
     });
     engine.LoadScene("Game");
     engine.Advance(4);

@@ -34,6 +34,8 @@ void BiddingManager::Awake() {
 
 void BiddingManager::Start() {
   BuildLists();
+  // The pictures of a selected bid (see SetButtonStates), decoded by a window before they show.
+  GetEngine().PreparePictures({"Images/Bidding/GreenSmallButton", "Images/Bidding/GreenBigButton"});
 }
 
 void BiddingManager::BuildLists() {

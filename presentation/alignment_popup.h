@@ -22,12 +22,18 @@ inline constexpr const char* kAlignmentIcon = "AlignmentIcon";
 inline constexpr const char* kAlignmentBg = "AlignmentBg";
 }  // namespace alignment_names
 
+// Where the scene puts the hand-layout popup and its backdrop on the canvas.
+struct AlignmentPlaces {
+  plat::Vec2 backdrop, backdropSize;
+  plat::Vec2 popup, popupSize;
+};
+
 // Makes the hand-layout popup (hidden) under a parent: a backdrop, the popup with its two pages
-// (card order, then card style), the page markers and the four choice buttons, laid out on the
-// 1920x1080 canvas. The card-order buttons are wired to GeneralGameSettings when the scene wakes;
-// the card-style buttons, the popup's last answer, are wired by the table scene, whose first game
-// they deal.
-void BuildAlignmentPopup(plat::Scene& scene, plat::Element* canvas);
+// (card order, then card style), the page markers and the four choice buttons, laid out in the
+// popup's own units. The card-order buttons are wired to GeneralGameSettings when the scene
+// wakes; the card-style buttons, the popup's last answer, are wired by the table scene, whose
+// first game they deal.
+void BuildAlignmentPopup(plat::Scene& scene, plat::Element* canvas, const AlignmentPlaces& places);
 
 // Hands the hand-layout popup's elements to GeneralGameSettings and binds its card-order buttons
 // once every manager of the scene exists, whatever order the scene added them in.

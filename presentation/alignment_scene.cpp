@@ -26,16 +26,15 @@ Element* MakeChoice(Element* page, const std::string& name, float x, const std::
 
 }  // namespace
 
-// The popup's own units are scaled by 1.5 at rest, so 700x460 here covers 1050x690 of the
-// canvas and fits every screen from 4:3 (1440 wide) on.
-void BuildAlignmentPopup(plat::Scene& scene, Element* canvas) {
-  Element* black = MakeElement(canvas, n::kAlignmentBlack, {0, 0}, {4000, 1200});
+// The popup's own units are scaled by 1.5 at rest; the page contents keep inside its 700x460.
+void BuildAlignmentPopup(plat::Scene& scene, Element* canvas, const AlignmentPlaces& places) {
+  Element* black = MakeElement(canvas, n::kAlignmentBlack, places.backdrop, places.backdropSize);
   black->SetSprite("Images/UI/Black");
   black->SetImageColor(plat::Color{0, 0, 0, 0.6f});
   // The backdrop takes the taps that would otherwise reach the table under it.
   black->SetOnTouch([] {});
 
-  Element* popup = MakeElement(canvas, n::kAlignmentPopup, {0, 0}, {700, 460});
+  Element* popup = MakeElement(canvas, n::kAlignmentPopup, places.popup, places.popupSize);
   Element* bg = MakeElement(popup, n::kAlignmentBg, {0, 0}, {700, 460});
   bg->SetSprite("Images/PopupStable/GeneralPopup");
   Element* icon = MakeElement(popup, n::kAlignmentIcon, {0, 215}, {90, 90});

@@ -13,6 +13,10 @@ SmileManager::~SmileManager() {
 
 void SmileManager::Start() {
   smileSpamProtector = false;
+  // Every reaction's pictures, decoded by a window before a bubble shows them.
+  for (const auto* pictures :
+       {&view.goodSmilesA, &view.goodSmilesB, &view.badSmilesA, &view.badSmilesB})
+    GetEngine().PreparePictures({pictures->begin(), pictures->end()});
 }
 
 void SmileManager::StartReaction(plat::Task task) {

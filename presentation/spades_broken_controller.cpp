@@ -36,13 +36,23 @@ Element* BuildSpadesBrokenTemplate(Element* parent) {
   return root;
 }
 
+namespace {
+constexpr const char* kBurst = "Images/SpadesBroken/Burst";
+constexpr const char* kShard = "Images/SpadesBroken/Shard";
+constexpr const char* kParticle = "Images/SpadesBroken/Particle";
+}  // namespace
+
+std::vector<std::string> ParticleBurstPictures() {
+  return {kBurst, kShard, kParticle};
+}
+
 void ShowParticleBurst(Element* burst) {
   if (!burst) return;
   auto& tweens = burst->GetEngine().Tweens();
   burst->SetActive(true);
 
   Element* flash = burst->AddChild("Flash");
-  flash->SetSprite("Images/SpadesBroken/Burst");
+  flash->SetSprite(kBurst);
   // A short flash: it is the largest picture of the effect, so it is kept brief.
   flash->SetSize({480, 480});
   flash->SetLocalScale(0.5f);
@@ -56,7 +66,7 @@ void ShowParticleBurst(Element* burst) {
     float distance = (i % 3 == 0 ? 420.0f : i % 3 == 1 ? 330.0f : 250.0f);
     float rad = angle * 3.14159265f / 180.0f;
     Element* p = burst->AddChild("Particle");
-    p->SetSprite(i % 2 == 0 ? "Images/SpadesBroken/Shard" : "Images/SpadesBroken/Particle");
+    p->SetSprite(i % 2 == 0 ? kShard : kParticle);
     p->SetSize(i % 2 == 0 ? plat::Vec2{44, 44} : plat::Vec2{40, 40});
     p->SetLocalRotation(angle);
     tweens.MoveLocal(p, {std::cos(rad) * distance, std::sin(rad) * distance}, 0.9f)

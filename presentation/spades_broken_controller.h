@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/element.h"
 
@@ -37,5 +38,7 @@ inline constexpr int kBurstParticles = 18;
 // Shows a particle burst: a flash that swells and fades, and particles that fly outwards,
 // spin and fade within 0.9 s. The particles are children of the burst, so they go with it.
 void ShowParticleBurst(plat::Element* burst);
+// The pictures ShowParticleBurst makes its parts of.
+std::vector<std::string> ParticleBurstPictures();
 
 }  // namespace presentation

@@ -9,6 +9,11 @@ namespace presentation {
 using plat::Element;
 using plat::Wait;
 
+void SpadesBrokenManager::Awake() {
+  // The burst's pictures are made with each run: a window decodes them ahead.
+  GetEngine().PreparePictures(ParticleBurstPictures());
+}
+
 plat::Task SpadesBrokenManager::SpadesBrokenAnim() {
   if (animProtection) co_return;
   auto& tweens = GetEngine().Tweens();

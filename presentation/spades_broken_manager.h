@@ -22,6 +22,7 @@ struct SpadesBrokenView {
 class SpadesBrokenManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
+  void Awake() override;
 
   SpadesBrokenView view;
   SoundManager* sound = nullptr;

@@ -8,17 +8,6 @@
 
 namespace presentation {
 
-SmileLayout TableSmileLayout(float canvasWidth) {
-  const float edge = canvasWidth / 2;
-  SmileLayout layout;
-  layout.bubbles = {plat::Vec2{-340, -120}, {-edge + 330, 270}, {200, 320}, {edge - 330, 270}};
-  // Seat A's bid indicator sits at x 630 on the bottom row; where the corner leaves no room
-  // beside it (narrower than about 5:3), the button goes above it.
-  layout.emojiButton = edge >= 835 ? plat::Vec2{edge - 80, -470} : plat::Vec2{edge - 80, -420};
-  layout.picker = {edge - 500, -330};
-  return layout;
-}
-
 TableEffects AddTableEffects(plat::Scene& scene, plat::Element* canvas, plat::Element* tableBg,
                              const SmileLayout& layout) {
   TableEffects out;

@@ -21,11 +21,6 @@ struct TableEffects {
   plat::Element* spadesAnimHolder = nullptr;
 };
 
-// Where the reaction elements sit on a canvas of a width (1440 for 4:3 up to 2520 for 21:9):
-// seats A and C by the centre line, B and D from the sides, the emoji button in seat A's right
-// corner and the picker above it.
-SmileLayout TableSmileLayout(float canvasWidth);
-
 // Adds the four managers to the table scene and builds their elements under the canvas, drawn
 // above what the canvas holds so far: the seats' bubbles, the emoji picker and its button, and
 // the spades-broken effect's template and holder. The table colour goes on `tableBg`.

@@ -1,7 +1,5 @@
 #include "presentation/table_settings.h"
 
-#include <algorithm>
-
 #include "model/game_settings.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_menu_scene.h"
@@ -44,7 +42,7 @@ TableSettings& BuildTableSettings(plat::Scene& scene, plat::Element* canvas,
   return owner;
 }
 
-TableSettings& AddTableSettings(plat::Scene& scene) {
+TableSettings& AddTableSettings(plat::Scene& scene, const TableSettingsPlaces& places) {
   plat::Engine& engine = scene.GetEngine();
   auto* info = scene.FindManager<InGamePlayerInfo>();
   auto* general = scene.FindManager<GeneralGameSettings>();
@@ -55,37 +53,9 @@ TableSettings& AddTableSettings(plat::Scene& scene) {
     if (general) NewGamePopupContent(*general);
   };
   PlayerInfoView plates;
-  TableSettings& owner = BuildTableSettings(scene, scene.Root(), TablePlaces(engine.ScreenSize()),
-                                            std::move(peers), plates);
+  TableSettings& owner = BuildTableSettings(scene, scene.Root(), places, std::move(peers), plates);
   if (info) info->view = plates;
-  TableSettings* self = &owner;
-  scene.OnResize(
-      [self, plates](plat::Vec2 size) { PlaceTableSettings(*self, plates, TablePlaces(size)); });
   return owner;
-}
-
-TableSettingsPlaces TablePlaces(plat::Vec2 canvasSize) {
-  float halfW = std::max(canvasSize.x, 1440.0f) / 2;
-  // Seat A's fan is as wide as the table leaves between the sides (as the table lays it out).
-  float handAWidth = std::min(1100.0f, 2 * halfW - 500);
-  TableSettingsPlaces p;
-  p.menuButton = {halfW - 60, 482};
-  p.settingsButton = {halfW - 60, 378};
-  // Seat A's plate keeps clear of the emoji button in the bottom right corner.
-  p.plates = {plat::Vec2{std::min(handAWidth / 2 + 75, halfW - 220), -395},
-              {halfW - 80, 240},
-              {380, 440},
-              {-halfW + 80, 262}};
-  return p;
-}
-
-void PlaceTableSettings(const TableSettings& owner, const PlayerInfoView& plates,
-                        const TableSettingsPlaces& places) {
-  if (owner.settingsButton) owner.settingsButton->SetLocalPosition(places.settingsButton);
-  if (owner.menuButton) owner.menuButton->SetLocalPosition(places.menuButton);
-  for (int seat = 0; seat < 4; ++seat)
-    if (plat::Element* plate = plates.playerTeam[seat])
-      plate->SetLocalPosition(places.plates[seat]);
 }
 
 }  // namespace presentation

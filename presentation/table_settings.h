@@ -50,17 +50,9 @@ TableSettings& BuildTableSettings(plat::Scene& scene, plat::Element* canvas,
                                   const TableSettingsPlaces& places, TableSettingsPeers peers,
                                   PlayerInfoView& plates);
 
-// Builds all of it on the table scene at the places for its canvas, hands the plates to the
-// seats' manager, ties the settings popup's closing to seat A's picture and the new-game popup,
-// and moves the pieces again whenever the screen changes size.
-TableSettings& AddTableSettings(plat::Scene& scene);
-
-// The places of the table's pieces on a canvas of a size: the two buttons stacked at the top
-// right, the bots' plates beside their hands (seat B on the right, D on the left), seat A's to
-// the right of its fan.
-TableSettingsPlaces TablePlaces(plat::Vec2 canvasSize);
-// Moves the pieces to their places for a canvas size (after the screen changed size).
-void PlaceTableSettings(const TableSettings& owner, const PlayerInfoView& plates,
-                        const TableSettingsPlaces& places);
+// Builds all of it on the table scene at the places given, hands the plates to the seats'
+// manager and ties the settings popup's closing to seat A's picture and the new-game popup.
+// The scene places the pieces again when the screen changes size.
+TableSettings& AddTableSettings(plat::Scene& scene, const TableSettingsPlaces& places);
 
 }  // namespace presentation

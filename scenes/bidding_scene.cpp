@@ -1,14 +1,16 @@
 #include "scenes/bidding_scene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "bidding/bidding_manager.h"
 #include "bidding/nil_manager.h"
 #include "presentation/alignment_popup.h"
 #include "presentation/scene_kit.h"
+#include "scenes/table_binding.h"
 #include "scoring/score_manager.h"
 #include "scoring/scoreboard_manager.h"
+
+namespace scenes {
 
 namespace {
 
@@ -20,43 +22,9 @@ namespace n = bidding_names;
 
 constexpr const char* kSeatLetters[] = {"A", "B", "C", "D"};
 
-// The places of one seat's bid elements. Seats A and C sit on the vertical centre line and do
-// not move with the width; seats B (right) and D (left) are placed from the edge of the canvas.
-struct SeatPlaces {
-  Vec2 bubble, indicator, success, nil;
-};
-
-// The places for a canvas width. The table puts seat A's fan across the bottom (x within
-// +-515), the bots' hands along the sides and the top, the turn indicators inside them and the
-// played cards around the centre; the bid elements keep clear of all of them.
-SeatPlaces PlacesOf(int seat, float width) {
-  const float edge = width / 2;
-  SeatPlaces p;
-  switch (seat) {
-    case 0:
-      p = {{0, -130}, {630, -505}, {}, {-630, -505}};
-      break;
-    case 1:
-      p = {{edge - 400, 90}, {edge - 190, -300}, {}, {edge - 190, -365}};
-      break;
-    case 2:
-      p = {{0, 180}, {560, 450}, {}, {560, 385}};
-      break;
-    default:
-      p = {{-edge + 400, 90}, {-edge + 190, -300}, {}, {-edge + 190, -365}};
-      break;
-  }
-  // The success mark is a badge on the indicator's upper right corner, so the crowded corners
-  // of a 4:3 screen still have room for seat A's and seat B's indicators one above the other.
-  p.success = p.indicator + Vec2{62, 24};
-  return p;
-}
-
-void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
-  // The popup keeps clear of seat A's fan: its lower edge stays above the corner indices of the
-  // highest cards, so the player sees every card's rank while bidding, from 4:3 to 21:9.
-  Element* popup = MakeElement(canvas, n::kBiddingPopup, {0, 45}, {1000, 470});
-  popup->SetSprite("Images/PopupStable/GeneralPopup");
+void BuildPopup(Element* canvas, Vec2 screen, bidding::BiddingManager& bids) {
+  Element* popup = MakePiece(canvas, n::kBiddingPopup, Piece::BiddingPopup, screen,
+                             "Images/PopupStable/GeneralPopup");
   bids.biddingPopup = popup;
 
   Element* icon = MakeElement(popup, n::kBiddingTopIcon, {0, 245}, {130, 130});
@@ -102,11 +70,12 @@ void BuildPopup(Element* canvas, bidding::BiddingManager& bids) {
   popup->SetActive(false);
 }
 
-void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
+void BuildSeat(Element* canvas, Vec2 screen, int seat, bidding::BiddingManager& bids,
                bidding::NilManager& nils) {
   const std::string letter = kSeatLetters[seat];
 
-  Element* bubble = MakeElement(canvas, n::kBidBubblePrefix + letter, {}, {160, 130});
+  Element* bubble =
+      MakePiece(canvas, n::kBidBubblePrefix + letter, SeatPiece(Piece::BidBubbleA, seat), screen);
   // In a partner game the bubbles keep these team colours; a solo game gives each seat its own.
   static constexpr const char* kTeamBubbles[] = {
       "Images/Bidding/BidBlue", "Images/Bidding/BidRedRight", "Images/Bidding/BidBlueUp",
@@ -115,15 +84,18 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
   MakeText(bubble, "Txt", {0, 6}, {150, 100}, "0", 60, true);
   bubble->SetActive(false);
 
+  const Rect at = RectOf(SeatPiece(Piece::BidIndicatorA, seat), screen);
   Element* indicator =
-      MakeText(canvas, n::kBidIndicatorPrefix + letter, {}, {140, 56}, "-", 38, true);
+      MakeText(canvas, n::kBidIndicatorPrefix + letter, at.centre, at.size, "-", 38, true);
   indicator->SetSprite("Images/Table/SeatBox");
 
-  Element* success = MakeElement(canvas, n::kBidSuccessPrefix + letter, {}, {44, 44});
+  Element* success =
+      MakePiece(canvas, n::kBidSuccessPrefix + letter, SeatPiece(Piece::BidSuccessA, seat), screen);
   success->SetSprite("Images/Table/SuccessMark");
   success->SetActive(false);
 
-  Element* nil = MakeElement(canvas, n::kNilMarkPrefix + letter, {}, {160, 64});
+  Element* nil =
+      MakePiece(canvas, n::kNilMarkPrefix + letter, SeatPiece(Piece::NilMarkA, seat), screen);
   nil->SetSprite("Images/Table/NilMark");
   // The failed-nil mark sits inside the nil mark, over its printed "NIL", so hiding the nil mark
   // at the next round's set-up hides it too.
@@ -141,9 +113,9 @@ void BuildSeat(Element* canvas, int seat, bidding::BiddingManager& bids,
   nils.nilFailList[i] = fail;
 }
 
-void BuildScoreboard(Element* canvas, scoring::ScoreboardManager& board) {
-  Element* container = MakeElement(canvas, n::kScoreboard, {}, {300, 130});
-  container->SetSprite("Images/UI/Panel");
+void BuildScoreboard(Element* canvas, Vec2 screen, scoring::ScoreboardManager& board) {
+  Element* container =
+      MakePiece(canvas, n::kScoreboard, Piece::Scoreboard, screen, "Images/UI/Panel");
   MakeText(container, "TeamATitle", {-75, 45}, {140, 40}, "Us", 28, true);
   MakeText(container, "TeamBTitle", {75, 45}, {140, 40}, "Them", 28, true);
   board.teamAScoreTxt = MakeText(container, "TeamAScoreTxt", {-75, 0}, {140, 50}, "0", 40, true);
@@ -155,34 +127,31 @@ void BuildScoreboard(Element* canvas, scoring::ScoreboardManager& board) {
 
 }  // namespace
 
-void LayoutBiddingElements(Element* canvas, float canvasWidth) {
-  for (int seat = 0; seat < 4; ++seat) {
-    const std::string letter = kSeatLetters[seat];
-    const SeatPlaces places = PlacesOf(seat, canvasWidth);
-    if (Element* e = canvas->Find(n::kBidBubblePrefix + letter)) e->SetLocalPosition(places.bubble);
-    if (Element* e = canvas->Find(n::kBidIndicatorPrefix + letter))
-      e->SetLocalPosition(places.indicator);
-    if (Element* e = canvas->Find(n::kBidSuccessPrefix + letter))
-      e->SetLocalPosition(places.success);
-    if (Element* e = canvas->Find(n::kNilMarkPrefix + letter)) e->SetLocalPosition(places.nil);
-  }
-  if (Element* board = canvas->Find(n::kScoreboard))
-    board->SetLocalPosition({-canvasWidth / 2 + 170, 465});
-}
-
-void BuildBiddingElements(plat::Scene& scene, Element* canvas) {
+void BuildBiddingElements(plat::Scene& scene, Element* canvas, TableBinding& table) {
+  const Vec2 screen = scene.GetEngine().ScreenSize();
   auto& scores = scene.AddManager<scoring::ScoreManager>();
   auto& board = scene.AddManager<scoring::ScoreboardManager>();
   auto& nils = scene.AddManager<bidding::NilManager>();
   auto& bids = scene.AddManager<bidding::BiddingManager>();
 
-  BuildScoreboard(canvas, board);
+  BuildScoreboard(canvas, screen, board);
   for (int seat = 0; seat < 4; ++seat)
-    BuildSeat(canvas, seat, bids, nils);
+    BuildSeat(canvas, screen, seat, bids, nils);
   scores.pointIndicator = bids.pointIndicatorList;
-  BuildPopup(canvas, bids);
-  presentation::BuildAlignmentPopup(scene, canvas);
-  const Vec2 screen = scene.GetEngine().ScreenSize();
-  // The canvas is 1080 high and as wide as the screen, never narrower than 4:3.
-  LayoutBiddingElements(canvas, std::max(screen.x, 1440.0f));
+  BuildPopup(canvas, screen, bids);
+  const Rect black = RectOf(Piece::AlignmentBlack, screen);
+  const Rect popup = RectOf(Piece::AlignmentPopup, screen);
+  presentation::AlignmentPlaces alignment{black.centre, black.size, popup.centre, popup.size};
+  presentation::BuildAlignmentPopup(scene, canvas, alignment);
+
+  table.scoreboard = board.scoreboardContainer;
+  table.biddingContainer = bids.biddingContainerList;
+  table.pointIndicator = bids.pointIndicatorList;
+  table.successIndicator = bids.successIndicatorList;
+  table.nilMark = nils.nilList;
+  table.biddingPopup = bids.biddingPopup;
+  table.alignmentBlack = canvas->Find(presentation::alignment_names::kAlignmentBlack);
+  table.alignmentPopup = canvas->Find(presentation::alignment_names::kAlignmentPopup);
 }
+
+}  // namespace scenes

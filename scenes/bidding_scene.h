@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 
+namespace scenes {
+
 // Names of the elements that the bidding side of the table adds under the canvas, so that the
 // table scene, the headless runner and the tests can find them with Element::Find.
 namespace bidding_names {
@@ -25,16 +27,15 @@ inline constexpr const char* kNilFail = "NilFail";
 inline constexpr const char* kScoreboard = "Scoreboard";
 }  // namespace bidding_names
 
+struct TableBinding;
+
 // Makes every element of the bidding side (bidding popup with its fourteen bid buttons, hint and
 // confirm buttons, warning line and top icon; the four bid bubbles, bid indicators, success
-// marks, nil marks and failed-nil marks; the hand-layout popup) under the canvas, laid out for a
-// 1920x1080 canvas with seat A at the bottom, B on the left, C at the top and D on the right, and
-// adds BiddingManager, NilManager, ScoreManager, ScoreboardManager and the binding of the
-// hand-layout popup to GeneralGameSettings to the scene. Call it after the table's own elements
-// so that the popups are drawn above the cards.
-void BuildBiddingElements(plat::Scene& scene, plat::Element* canvas);
+// marks, nil marks and failed-nil marks; the hand-layout popup) under the canvas at their places
+// in the table's layout, with seat A at the bottom, B on the right, C at the top and D on the
+// left, binds them in `table`, and adds BiddingManager, NilManager, ScoreManager,
+// ScoreboardManager and the binding of the hand-layout popup to GeneralGameSettings to the
+// scene. Call it after the table's own elements so that the popups are drawn above the cards.
+void BuildBiddingElements(plat::Scene& scene, plat::Element* canvas, TableBinding& table);
 
-// Places the elements that sit at the sides of the table (seats B and D, the scoreboard) for a
-// canvas of the given width; the canvas is always 1080 units high. BuildBiddingElements calls it
-// with the engine's screen size; call it again when the screen changes.
-void LayoutBiddingElements(plat::Element* canvas, float canvasWidth);
+}  // namespace scenes

@@ -27,6 +27,8 @@
 #include "table/throw_card_manager.h"
 #include "table/turn_manager.h"
 
+namespace scenes {
+
 namespace {
 
 // Every manager the table's managers call, as the scene has them (null where it has none).
@@ -201,3 +203,5 @@ void WireTable(plat::Scene& scene) {
   WireResultsSide(managers);
   WireFirstStart(scene, managers);
 }
+
+}  // namespace scenes

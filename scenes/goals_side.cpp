@@ -1,7 +1,5 @@
 #include "scenes/goals_side.h"
 
-#include <algorithm>
-
 #include "presentation/sound_manager.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
@@ -9,7 +7,10 @@
 #include "progress/goals_manager.h"
 #include "progress/goals_scene.h"
 #include "scenes/results_scene.h"
+#include "scenes/table_binding.h"
 #include "scoring/turn_end_manager.h"
+
+namespace scenes {
 
 namespace {
 
@@ -21,11 +22,11 @@ T& ManagerOf(plat::Scene& scene) {
 
 }  // namespace
 
-void BuildGoalsButton(plat::Scene& scene, plat::Element* canvas) {
+void BuildGoalsButton(plat::Scene& scene, plat::Element* canvas, TableBinding& table) {
   auto& goals = ManagerOf<progress::GoalsManager>(scene);
-  float halfW = std::max(scene.GetEngine().ScreenSize().x, 1440.0f) / 2;
-  // Left of the column of buttons at the right edge, level with the top one.
-  progress::BuildGoalsButton(canvas, {halfW - 168, 482}, goals.view);
+  progress::BuildGoalsButton(
+      canvas, RectOf(Piece::GoalsButton, scene.GetEngine().ScreenSize()).centre, goals.view);
+  table.goalsButton = goals.view.goalsButton;
 }
 
 void BuildGoalsSide(plat::Scene& scene, plat::Element* canvas) {
@@ -45,3 +46,5 @@ void BuildGoalsSide(plat::Scene& scene, plat::Element* canvas) {
   // The round end runs the daily check before it counts the round into today's statistics.
   ManagerOf<scoring::TurnEndManager>(scene).goals = &goals;
 }
+
+}  // namespace scenes

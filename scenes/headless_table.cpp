@@ -4,7 +4,10 @@
 #include "table/game_logic.h"
 #include "table/table_events.h"
 
-namespace table {
+namespace scenes {
+
+using table::Events;
+using table::GameLogic;
 
 void HeadlessTable::Open() {
   auto& ev = Events(engine_);
@@ -52,4 +55,4 @@ HeadlessTable::Result HeadlessTable::PlayUntil(const std::function<bool()>& done
   return Result::RoundOver;
 }
 
-}  // namespace table
+}  // namespace scenes

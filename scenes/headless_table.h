@@ -5,7 +5,7 @@
 #include "platform/engine.h"
 #include "scenes/seat_a_player.h"
 
-namespace table {
+namespace scenes {
 
 // The table played on the virtual clock without a window: the program plays seat A, and
 // rounds follow each other as fast as the machine allows. The headless runner, the flow tests
@@ -40,4 +40,4 @@ class HeadlessTable {
   bool playerIdle_ = false;
 };
 
-}  // namespace table
+}  // namespace scenes

@@ -3,7 +3,7 @@
 #include "scenes/results_scene.h"
 #include "table/game_logic.h"
 
-namespace scoring {
+namespace scenes {
 namespace {
 
 bool Pressable(const plat::Element* button) {
@@ -50,4 +50,4 @@ bool ResultsPlayer::Act() {
   return false;
 }
 
-}  // namespace scoring
+}  // namespace scenes

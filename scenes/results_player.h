@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 
-namespace scoring {
+namespace scenes {
 
 // Plays the popups of the round end the way the player would: it presses the end-of-round
 // popup's button once that takes input, and after a finished game the new-game popup's start
@@ -33,4 +33,4 @@ class ResultsPlayer {
   bool startNext_ = false;
 };
 
-}  // namespace scoring
+}  // namespace scenes

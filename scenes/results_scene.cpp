@@ -10,10 +10,13 @@
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "scenes/bidding_scene.h"
+#include "scenes/table_binding.h"
 #include "scoring/end_game_manager.h"
 #include "scoring/scoreboard_manager.h"
 #include "scoring/turn_end_manager.h"
 #include "table/deck_manager.h"
+
+namespace scenes {
 
 namespace {
 
@@ -43,7 +46,8 @@ Element* MakeButton(Element* parent, const std::string& name, Vec2 position, Vec
 
 // A full-screen dimmer behind a popup, hidden until the popup opens.
 Element* MakeBlack(Element* canvas, const std::string& name) {
-  Element* black = MakeElement(canvas, name, {}, {4000, 2000}, "Images/UI/Black");
+  const Rect at = RectOf(Piece::PopupBlack, {});
+  Element* black = MakeElement(canvas, name, at.centre, at.size, "Images/UI/Black");
   black->SetImageAlpha(0.7f);
   // The dimmer swallows taps so the table under an open popup cannot be played.
   black->SetOnTouch([] {});
@@ -59,11 +63,14 @@ Element* MakeBar(Element* parent, const std::string& name, Vec2 position, Vec2 s
   return fill;
 }
 
-void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
+void BuildScoreboardParts(plat::Scene& scene, Element* canvas, TableBinding& table) {
   auto& board = ManagerOf<scoring::ScoreboardManager>(scene);
-  Element* container = canvas->Find(bidding_names::kScoreboard);
+  const Vec2 screen = scene.GetEngine().ScreenSize();
+  Element* container = table.scoreboard;
   if (!container) {
-    container = MakeElement(canvas, bidding_names::kScoreboard, {770, 440}, {300, 150});
+    // Without the bidding side (as some tests build the table) the scoreboard is a bare one.
+    container = MakePiece(canvas, bidding_names::kScoreboard, Piece::Scoreboard, screen);
+    table.scoreboard = container;
     board.teamAScoreTxt = MakeText(container, "TeamAScoreTxt", {-75, 0}, {140, 50}, "0", 40, true);
     board.teamBScoreTxt = MakeText(container, "TeamBScoreTxt", {75, 0}, {140, 50}, "0", 40, true);
     board.teamAPointTxt = MakeText(container, "TeamAPointTxt", {-75, -45}, {140, 40}, "0", 30);
@@ -85,22 +92,19 @@ void BuildScoreboardParts(plat::Scene& scene, Element* canvas) {
     (team == 0 ? board.teamAContaiter : board.teamBContaiter) = box;
     (team == 0 ? board.teamATick : board.teamBTick) = tick;
   }
-  // The solo seat boxes: one total per seat, two by two in the team scoreboard's place, so that
-  // neither layout reaches further than the other.
-  Vec2 at = container->LocalPosition();
+  // The solo seat boxes: one total per seat.
   for (int seat = 0; seat < 4; ++seat) {
     const std::string letter = kSeatLetters[seat];
-    Vec2 place{at.x + (seat % 2 ? 76.0f : -76.0f), at.y + (seat < 2 ? 33.0f : -33.0f)};
-    Element* box = MakeElement(canvas, std::string("Player") + letter + "Container", place,
-                               {148, 62}, "Images/Table/SeatBox");
+    Element* box = MakePiece(canvas, std::string("Player") + letter + "Container",
+                             SeatPiece(Piece::SoloBoxA, seat), screen, "Images/Table/SeatBox");
     MakeText(box, "Name", {-38, 0}, {64, 40}, seat == 0 ? "You" : letter, 22, true);
     board.playerTxt[seat] =
         MakeText(box, std::string("Player") + letter + "Txt", {30, 0}, {84, 50}, "0", 30, true);
     board.playerContainer[seat] = box;
+    table.playerContainerSolo[seat] = box;
     box->SetActive(false);
   }
-  board.settingsButton = canvas->Find("SettingsButton");
-  board.goalsButton = canvas->Find("GoalsButton");
+  board.goalsButton = table.goalsButton;
 }
 
 // One side of the end-of-round popup: avatars with nil marks, the round score, the total and
@@ -168,7 +172,8 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   auto& end = ManagerOf<scoring::TurnEndManager>(scene);
   end.endTurnBlack = MakeBlack(canvas, n::kEndTurnBlack);
   // At its resting scale of 1.4 the popup leaves room above it for the victory ornaments.
-  Element* popup = MakeElement(canvas, n::kEndTurnPopup, {0, 0}, {720, 500});
+  const Rect at = RectOf(Piece::EndTurnPopup, {});
+  Element* popup = MakeElement(canvas, n::kEndTurnPopup, at.centre, at.size);
   end.endTurnPopup = popup;
   end.endTurnBg = MakeElement(popup, "Bg", {}, {720, 500}, "Images/PopupStable/GeneralPopup");
   BuildVictory(scene, popup, end);
@@ -233,37 +238,35 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
 }
 
 // The table's statistics button; made before the popups, so that their dimmers cover it.
-void BuildStatsButton(plat::Scene& scene, Element* canvas) {
+Element* BuildStatsButton(plat::Scene& scene, Element* canvas) {
   auto& stats = ManagerOf<profile::GameStatsManager>(scene);
-  // The statistics button stands right of the scoreboard, whose place the bidding side chose.
-  Vec2 board{-680, 465};
-  if (Element* e = canvas->Find(bidding_names::kScoreboard))
-    board = e->LocalPosition() + Vec2{218, 0};
-  Element* button = MakeButton(canvas, n::kStatsButton, board, {96, 96}, "Images/UI/RoundButton",
+  const Rect at = RectOf(Piece::StatsButton, scene.GetEngine().ScreenSize());
+  Element* button = MakeButton(canvas, n::kStatsButton, at.centre, at.size, "Images/UI/RoundButton",
                                "", 0, [&stats] { stats.StatisticToggle(); });
   MakeElement(button, "Icon", {0, 0}, {60, 60}, "Images/StatisticPopup/StatsButton");
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->statsButton = button;
+  return button;
 }
 
 // The table's play button: it opens the new-game popup with its close button, so a game can be
 // given up for a new one at any time. It stands left of the goals button, at the top right.
-void BuildPlayButton(plat::Scene& scene, Element* canvas) {
+Element* BuildPlayButton(plat::Scene& scene, Element* canvas) {
   auto* general = scene.FindManager<presentation::GeneralGameSettings>();
-  if (!general) return;
-  const float halfW = std::max(scene.GetEngine().ScreenSize().x, 1440.0f) / 2;
-  Vec2 at{halfW - 278, 482};
-  if (Element* goals = canvas->Find("GoalsButton")) at = goals->LocalPosition() - Vec2{110, 0};
-  Element* button = MakeButton(canvas, n::kPlayButton, at, {96, 96}, "Images/UI/RoundButton", "", 0,
-                               [general] { presentation::NewGamePopupToggle(*general); });
+  if (!general) return nullptr;
+  const Rect at = RectOf(Piece::PlayButton, scene.GetEngine().ScreenSize());
+  Element* button = MakeButton(canvas, n::kPlayButton, at.centre, at.size, "Images/UI/RoundButton",
+                               "", 0, [general] { presentation::NewGamePopupToggle(*general); });
   MakeElement(button, "Icon", {4, 0}, {56, 56}, "Images/NewGame/PlayButton");
   if (auto* board = scene.FindManager<scoring::ScoreboardManager>()) board->playButton = button;
+  return button;
 }
 
 void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
   auto& stats = ManagerOf<profile::GameStatsManager>(scene);
   stats.statsBlack = MakeBlack(canvas, n::kStatsBlack);
+  const Rect at = RectOf(Piece::StatsPopup, {});
   Element* popup =
-      MakeElement(canvas, n::kStatsPopup, {0, 0}, {640, 560}, "Images/PopupStable/GeneralPopup");
+      MakeElement(canvas, n::kStatsPopup, at.centre, at.size, "Images/PopupStable/GeneralPopup");
   stats.statsPopup = popup;
   stats.popupIcon =
       MakeElement(popup, "PopupIcon", {0, 280}, {110, 110}, "Images/StatisticPopup/Icon");
@@ -313,7 +316,8 @@ void BuildStatsPopup(plat::Scene& scene, Element* canvas) {
 void BuildLevelPopup(plat::Scene& scene, Element* canvas) {
   auto& level = ManagerOf<profile::LevelManager>(scene);
   level.levelBlack = MakeBlack(canvas, n::kLevelBlack);
-  Element* popup = MakeElement(canvas, n::kLevelPopup, {0, 0}, {560, 480});
+  const Rect at = RectOf(Piece::LevelPopup, {});
+  Element* popup = MakeElement(canvas, n::kLevelPopup, at.centre, at.size);
   level.levelPopup = popup;
   level.levelBurst = MakeElement(popup, "LevelBurst", {0, 60}, {520, 520}, "Images/Victory/Burst");
   level.levelUpBg = MakeElement(popup, "LevelUpBg", {}, {560, 480}, "Images/PopupStable/WonBg");
@@ -339,8 +343,9 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
   auto* general = scene.FindManager<presentation::GeneralGameSettings>();
   if (!general) return;
   general->newGameBlack = MakeBlack(canvas, n::kNewGameBlack);
+  const Rect at = RectOf(Piece::NewGamePopup, {});
   Element* popup =
-      MakeElement(canvas, n::kNewGamePopup, {0, 0}, {600, 440}, "Images/PopupStable/GeneralPopup");
+      MakeElement(canvas, n::kNewGamePopup, at.centre, at.size, "Images/PopupStable/GeneralPopup");
   general->newGamePopup = popup;
   general->newGameIcon =
       MakeElement(popup, "NewGameIcon", {0, 225}, {110, 110}, "Images/NewGame/Icon");
@@ -373,13 +378,19 @@ void BuildNewGamePopup(plat::Scene& scene, Element* canvas) {
 
 }  // namespace
 
-void BuildResultsElements(plat::Scene& scene, Element* canvas) {
-  BuildScoreboardParts(scene, canvas);
-  BuildStatsButton(scene, canvas);
-  BuildPlayButton(scene, canvas);
+void BuildResultsElements(plat::Scene& scene, Element* canvas, TableBinding& table) {
+  BuildScoreboardParts(scene, canvas, table);
+  table.statsButton = BuildStatsButton(scene, canvas);
+  table.playButton = BuildPlayButton(scene, canvas);
   BuildEndTurnPopup(scene, canvas);
   BuildStatsPopup(scene, canvas);
   BuildNewGamePopup(scene, canvas);
   // The level-up popup comes last so that it shows above the end-of-round popup that raises it.
   BuildLevelPopup(scene, canvas);
+  table.endTurnPopup = canvas->Find(n::kEndTurnPopup);
+  table.statsPopup = canvas->Find(n::kStatsPopup);
+  table.newGamePopup = canvas->Find(n::kNewGamePopup);
+  table.levelPopup = canvas->Find(n::kLevelPopup);
 }
+
+}  // namespace scenes

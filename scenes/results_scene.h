@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 
+namespace scenes {
+
 // Names of the elements that the results side of the table adds under the canvas, so that the
 // table scene, the headless runner and the tests can find them with Element::Find.
 namespace results_names {
@@ -29,10 +31,16 @@ inline constexpr const char* kCompetativeButton = "NewGamePopup/CompetativeButto
 inline constexpr const char* kNewCloseButton = "NewGamePopup/CloseButton";
 }  // namespace results_names
 
+struct TableBinding;
+
 // Makes every element of the results side under the canvas (the scoreboard's team boxes, ticks
 // and solo seat boxes, the end-of-round popup in both layouts with its trophies, level bar and
 // victory decoration, the statistics popup, the level-up popup, the new-game popup and the
 // table's statistics button) and adds TurnEndManager, EndGameManager, GameStatsManager and
 // LevelManager to the scene when it has none yet. The team scoreboard itself comes from the
 // bidding side, so this is called after it.
-void BuildResultsElements(plat::Scene& scene, plat::Element* canvas);
+// The elements it places on the canvas go into `table`, whose scoreboard and goals button it
+// takes when the scene has them.
+void BuildResultsElements(plat::Scene& scene, plat::Element* canvas, TableBinding& table);
+
+}  // namespace scenes

@@ -14,7 +14,12 @@
 #include "table/table_events.h"
 #include "table/turn_manager.h"
 
-namespace table {
+namespace scenes {
+
+using table::BotManager;
+using table::CardTouch;
+using table::FindCurrentTable;
+
 namespace {
 
 bool Pressable(plat::Element* e) {
@@ -99,4 +104,4 @@ bool StepTable(plat::Engine& engine, bool skip) {
   return true;
 }
 
-}  // namespace table
+}  // namespace scenes

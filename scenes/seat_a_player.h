@@ -11,10 +11,11 @@ class BiddingManager;
 namespace presentation {
 class GeneralGameSettings;
 }
-
 namespace table {
-
 struct TableState;
+}
+
+namespace scenes {
 
 // Plays seat A without a person: it answers the first-start hand-layout choice, bids the hint
 // (or the highest bid the popup allows when the hint is disabled) through the popup's own
@@ -38,7 +39,7 @@ class SeatAPlayer {
   std::uint64_t managersOfLoad_ = 0;
   presentation::GeneralGameSettings* settings_ = nullptr;
   bidding::BiddingManager* bidding_ = nullptr;
-  TableState* table_ = nullptr;
+  table::TableState* table_ = nullptr;
   long decisions_ = 0;
   plat::Element* popup_ = nullptr;
   plat::Element* confirm_ = nullptr;
@@ -48,4 +49,4 @@ class SeatAPlayer {
 // happen first. Returns false when nothing will ever happen without input.
 bool StepTable(plat::Engine& engine, bool skip);
 
-}  // namespace table
+}  // namespace scenes

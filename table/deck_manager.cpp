@@ -47,7 +47,8 @@ void DeckManager::Awake() {
 void DeckManager::Start() {
   auto& engine = GetEngine();
   PlayerPrefs prefs(engine.Store());
-  // Every face of the chosen style is dealt within a round or two: a window decodes them ahead.
+  // Every face of the chosen style is dealt within a round or two, with the chosen back: a window
+  // decodes them ahead.
   std::vector<std::string> faces;
   const std::string style = ShownCardStyle(prefs.GetCardStyle());
   for (char suit : {'C', 'D', 'H', 'S'}) {
@@ -55,6 +56,7 @@ void DeckManager::Start() {
       faces.push_back("Images/Cards/" + style + "/" + suit + (rank < 10 ? "0" : "") +
                       std::to_string(rank));
   }
+  faces.push_back("Images/Cards/BackofCards/" + ShownCardColor(prefs.GetCardColor()) + "Back");
   engine.PreparePictures(std::move(faces));
   // A game goes on with the difficulty chosen last in this program, relaxed at first.
   if (prefs.GetGameCount() != 0) {

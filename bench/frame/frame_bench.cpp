@@ -43,10 +43,10 @@ struct Table {
     config.assetRoot = SPADES_ASSET_DIR;
     engine = std::make_unique<plat::Engine>(std::move(config));
     engine->RegisterScene("Launch", presentation::BuildLaunchScene);
-    engine->RegisterScene("Game", BuildGameScene);
+    engine->RegisterScene("Game", scenes::BuildGameScene);
     engine->LoadScene("Launch");
-    table::SeatAPlayer player(*engine);
-    scoring::ResultsPlayer results(*engine, "relax");
+    scenes::SeatAPlayer player(*engine);
+    scenes::ResultsPlayer results(*engine, "relax");
     bool roundEnded = false;
     scoring::Results(*engine).onRound = [&roundEnded](const scoring::RoundReport&) {
       roundEnded = true;

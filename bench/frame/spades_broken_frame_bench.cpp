@@ -41,10 +41,10 @@ struct DrawnTable {
     engine = std::make_unique<plat::Engine>(std::move(config));
     engine->Log().SetSink({});
     engine->RegisterScene("Launch", presentation::BuildLaunchScene);
-    engine->RegisterScene("Game", BuildGameScene);
+    engine->RegisterScene("Game", scenes::BuildGameScene);
     engine->LoadScene("Launch");
-    table::SeatAPlayer player(*engine);
-    scoring::ResultsPlayer results(*engine, "relax");
+    scenes::SeatAPlayer player(*engine);
+    scenes::ResultsPlayer results(*engine, "relax");
     while (engine->Now() < 12.0) {
       engine->Frame();
       player.Act();

@@ -15,6 +15,7 @@
 #include "platform/sdl/renderer.h"
 #include "presentation/table_settings.h"
 #include "scenes/game_scene.h"
+#include "scenes/table_binding.h"
 
 #ifndef SPADES_ASSET_DIR
 #define SPADES_ASSET_DIR "assets"
@@ -40,8 +41,9 @@ struct DrawnTable {
     prefs.SetAppSession();
     prefs.SetGameCount(1);
     engine->RegisterScene("Game", [this](plat::Scene& scene) {
-      BuildGameScene(scene);
-      settings = &presentation::AddTableSettings(scene);
+      scenes::BuildGameScene(scene);
+      settings = &presentation::AddTableSettings(
+          scene, scenes::TableSettingsPlacesFor(scene.GetEngine().ScreenSize()));
     });
     engine->LoadScene("Game");
     engine->Advance(4);

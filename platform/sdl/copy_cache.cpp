@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
+
+#include "platform/sdl/turned_picture.h"
 
 namespace plat::sdl {
 
@@ -22,6 +26,9 @@ std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
 }
 
 CopyCache::~CopyCache() {
+  for (auto* list : {&once_, &onceBefore_})
+    for (SDL_Texture* t : *list)
+      SDL_DestroyTexture(t);
   for (auto& [key, copy] : copies_)
     SDL_DestroyTexture(copy.texture);
 }
@@ -110,7 +117,25 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
   if (!copy) {
     bool again = seenBefore_.contains(placed.key);
     seen_.insert(placed.key);
-    if (!again || pixels_ > kMaxPixels) return false;
+    if (!again || pixels_ > kMaxPixels) {
+      // Not kept: a turned picture is still drawn through a copy, made for this drawing only,
+      // as SDL's own turning costs several times as much.
+      SDL_Texture* once = nullptr;
+      if (auto made = ready_.find(placed.key); made != ready_.end()) {
+        once = made->second;
+        ready_.erase(made);
+      } else if (placed.key.angle != 0) {
+        once = Turned(placed.key, texture, src, dst, angle, flip, colour, placed.box);
+      }
+      if (!once) return false;
+      SDL_Rect out{placed.x, placed.y, placed.key.clipW, placed.key.clipH};
+      SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, once, nullptr, &out);
+      // Destroyed once the frame has been shown: destroying it now would carry out every
+      // drawing queued so far, which the renderer does when the frame is presented.
+      once_.push_back(once);
+      return true;
+    }
     copy = Make(placed.key, texture, src, dst, angle, flip, colour, placed.box);
     if (!copy) return false;
   }
@@ -121,9 +146,120 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
   return true;
 }
 
+bool CopyCache::StartTurn(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
+                          const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                          SDL_Color colour, SDL_Point box, TurnJob& job) {
+  // The picture's pixels are read where the renderer keeps them: only pictures made streaming
+  // in the renderers' usual format can be read. A picture's pixels stay where they are for as
+  // long as it lives, and it is never written again.
+  Uint32 format = 0;
+  int access = 0;
+  if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  void* from = nullptr;
+  if (SDL_LockTexture(texture, nullptr, &from, &job.fromPitch) != 0) return false;
+  SDL_UnlockTexture(texture);
+  job.from = static_cast<const Uint32*>(from);
+  job.copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               key.clipW, key.clipH);
+  void* to = nullptr;
+  if (!job.copy || SDL_LockTexture(job.copy, nullptr, &to, &job.toPitch) != 0) {
+    if (job.copy) SDL_DestroyTexture(job.copy);
+    return false;
+  }
+  job.to = static_cast<Uint32*>(to);
+  job.key = key;
+  // SDL's software renderer draws a picture over the whole pixels its rectangle starts in and
+  // spans, and turns it about their middle; a turned picture is placed the same way, so that it
+  // does not shift when it comes to rest upright.
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  float w = std::floor(dst.w), h = std::floor(dst.h);
+  float sx = std::floor(dst.x) + w / 2, sy = std::floor(dst.y) + h / 2;
+  job.turn = Turn{src,
+                  w,
+                  h,
+                  angle,
+                  flip,
+                  colour,
+                  static_cast<float>(box.x / 2 - key.clipX) + (sx - std::floor(cx)),
+                  static_cast<float>(box.y / 2 - key.clipY) + (sy - std::floor(cy))};
+  return true;
+}
+
+void CopyCache::RunTurn(const TurnJob& job) {
+  DrawTurned(job.from, job.fromPitch, job.turn, job.to, job.toPitch, job.key.clipW, job.key.clipH);
+}
+
+SDL_Texture* CopyCache::Turned(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
+                               const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                               SDL_Color colour, SDL_Point box) {
+  TurnJob job;
+  if (!StartTurn(key, texture, src, dst, angle, flip, colour, box, job)) return nullptr;
+  RunTurn(job);
+  SDL_UnlockTexture(job.copy);
+  return job.copy;
+}
+
+void CopyCache::TurnAhead(const std::vector<Drawing>& drawings) {
+  std::vector<TurnJob> jobs;
+  std::vector<bool> keep;
+  long long pixels = pixels_;
+  for (const Drawing& d : drawings) {
+    Placed placed;
+    if (!Locate(d.texture, d.src, d.dst, d.angle, d.flip, d.colour, placed) || placed.offscreen ||
+        placed.key.angle == 0 || copies_.contains(placed.key) || ready_.contains(placed.key))
+      continue;
+    bool kept = seenBefore_.contains(placed.key) && pixels <= kMaxPixels;
+    bool twice = false;
+    for (const TurnJob& j : jobs)
+      twice = twice || j.key == placed.key;
+    TurnJob job;
+    if (twice ||
+        !StartTurn(placed.key, d.texture, d.src, d.dst, d.angle, d.flip, d.colour, placed.box, job))
+      continue;
+    if (kept) pixels += static_cast<long long>(placed.key.clipW) * placed.key.clipH;
+    jobs.push_back(job);
+    keep.push_back(kept);
+  }
+  // Each job writes only its own copy and reads pictures nobody writes: they share the work
+  // of the frame between this thread and a few workers.
+  const std::size_t parts =
+      std::min<std::size_t>({jobs.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+  std::vector<std::future<void>> helpers;
+  for (std::size_t part = 1; part < parts; ++part) {
+    helpers.push_back(std::async(std::launch::async, [&jobs, part, parts] {
+      for (std::size_t i = part; i < jobs.size(); i += parts)
+        RunTurn(jobs[i]);
+    }));
+  }
+  for (std::size_t i = 0; i < jobs.size(); i += std::max<std::size_t>(parts, 1))
+    RunTurn(jobs[i]);
+  for (auto& h : helpers)
+    h.wait();
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    SDL_UnlockTexture(jobs[i].copy);
+    const Key& key = jobs[i].key;
+    if (keep[i]) {
+      pixels_ += static_cast<long long>(key.clipW) * key.clipH;
+      copies_[key] = {jobs[i].copy, key.clipW, key.clipH, frame_};
+    } else {
+      ready_[key] = jobs[i].copy;
+    }
+  }
+}
+
 CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
                                  const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                                  SDL_Color colour, SDL_Point box) {
+  if (key.angle != 0) {
+    if (SDL_Texture* turned = Turned(key, texture, src, dst, angle, flip, colour, box)) {
+      pixels_ += static_cast<long long>(key.clipW) * key.clipH;
+      Copy& copy = copies_[key];
+      copy = {turned, key.clipW, key.clipH, frame_};
+      return &copy;
+    }
+  }
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, key.clipW, key.clipH);
   if (!target) return nullptr;
@@ -154,6 +290,13 @@ CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL
 }
 
 void CopyCache::EndFrame() {
+  for (SDL_Texture* t : onceBefore_)
+    SDL_DestroyTexture(t);
+  for (auto& [key, t] : ready_)
+    once_.push_back(t);
+  ready_.clear();
+  onceBefore_.swap(once_);
+  once_.clear();
   std::swap(seen_, seenBefore_);
   seen_.clear();
   for (auto it = copies_.begin(); it != copies_.end();) {

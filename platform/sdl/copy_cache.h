@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+#include "platform/sdl/turned_picture.h"
 
 namespace plat::sdl {
 
@@ -36,6 +39,18 @@ class CopyCache {
   // screen); a kept copy counts as used this frame.
   bool Holds(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
              SDL_RendererFlip flip, SDL_Color colour);
+  // A drawing asked for in a frame.
+  struct Drawing {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    double angle;
+    SDL_RendererFlip flip;
+    SDL_Color colour;
+  };
+  // Makes the copies of this frame's turned drawings that Draw would make one by one, kept or
+  // for the one drawing, sharing the work with worker threads.
+  void TurnAhead(const std::vector<Drawing>& drawings);
   // Ends a frame: copies not drawn for a while are dropped.
   void EndFrame();
   std::size_t Size() const { return copies_.size(); }
@@ -73,12 +88,35 @@ class CopyCache {
               SDL_RendererFlip flip, SDL_Color colour, Placed& out) const;
   Copy* Make(const Key& key, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
              double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box);
+  // A turned copy under way: the picture's pixels, the copy's, and how it is turned.
+  struct TurnJob {
+    Key key{};
+    SDL_Texture* copy = nullptr;  // locked until the job is done
+    const Uint32* from = nullptr;
+    int fromPitch = 0;
+    Uint32* to = nullptr;
+    int toPitch = 0;
+    Turn turn{};
+  };
+  bool StartTurn(const Key& key, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                 double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box,
+                 TurnJob& job);
+  static void RunTurn(const TurnJob& job);
+  // A turned picture's copy drawn on the processor in one pass; null when the picture's pixels
+  // cannot be read (it was not made streaming).
+  SDL_Texture* Turned(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
+                      const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_Color colour,
+                      SDL_Point box);
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   std::unordered_set<Key, KeyHash> seen_, seenBefore_;  // this frame's and the last frame's
   std::uint64_t frame_ = 0;
   long long pixels_ = 0;  // of every kept copy
+  // Copies made for one drawing, this frame's and the last frame's: a frame's are destroyed at
+  // the end of the next, when they have been shown.
+  std::vector<SDL_Texture*> once_, onceBefore_;
+  std::unordered_map<Key, SDL_Texture*, KeyHash> ready_;  // made ahead for one drawing
 };
 
 }  // namespace plat::sdl

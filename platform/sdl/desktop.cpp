@@ -4,17 +4,23 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/first_frame.h"
+#include "platform/sdl/picture_preparer.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
@@ -26,10 +32,13 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 128 * 1024;
+#endif
+
 // Starts and stops the SDL libraries used in both modes.
 struct Libraries {
   bool ok = false;
-  Libraries() = default;
   explicit Libraries(Uint32 sdlFlags) { Start(sdlFlags); }
   bool Start(Uint32 sdlFlags) {
     if (SDL_Init(sdlFlags) != 0) {
@@ -50,50 +59,6 @@ struct Libraries {
     SDL_Quit();
   }
 };
-
-// A picture decoded ahead of its first use.
-struct DecodedImage {
-  std::string path;
-  SDL_Surface* surface;
-};
-
-// The files of the pictures that the current tree shows.
-std::vector<std::pair<std::string, std::filesystem::path>> VisibleImageFiles(Engine& engine) {
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  auto visit = [&](Element& e) {
-    if (!e.ActiveInHierarchy() || !e.HasImage() || e.Sprite().empty()) return;
-    if (e.ImageColor().a <= 0) return;
-    for (auto& f : files)
-      if (f.first == e.Sprite()) return;
-    std::filesystem::path file = engine.Assets().ImageFile(e.Sprite());
-    if (!file.empty()) files.emplace_back(e.Sprite(), std::move(file));
-  };
-  if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
-  engine.PersistentRoot()->ForEach(visit);
-  return files;
-}
-
-// Decodes a picture file; runs on a worker thread and touches nothing but the file.
-std::optional<DecodedImage> DecodeImage(std::string path, std::filesystem::path file) {
-  SDL_Surface* s = IMG_Load(file.c_str());
-  if (!s) return std::nullopt;
-  // Converted here to the renderers' usual texture format, so the upload is a plain copy.
-  if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
-    SDL_FreeSurface(s);
-    s = c;
-  }
-  return DecodedImage{std::move(path), s};
-}
-
-// Decodes the pictures of the first frame, each on a thread of its own: the first frame waits
-// for the slowest one rather than for all of them in turn.
-std::vector<std::future<std::optional<DecodedImage>>> DecodeImages(
-    std::vector<std::pair<std::string, std::filesystem::path>> files) {
-  std::vector<std::future<std::optional<DecodedImage>>> jobs;
-  for (auto& [path, file] : files)
-    jobs.push_back(std::async(std::launch::async, DecodeImage, path, file));
-  return jobs;
-}
 
 // Whether the machine has a graphics device that a driver can draw with. On Linux a GPU shows
 // itself as a DRM node; without one, OpenGL can only be Mesa's software rasteriser.
@@ -139,17 +104,18 @@ SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, Log& log) {
+// The renderer of the window; `note` receives the line for the log about the choice.
+SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& note) {
   bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (!chosen && !HasGraphicsDevice()) {
-    log.Info("no graphics device: drawing with the software renderer");
+    note = "no graphics device: drawing with the software renderer";
     return SoftwareRenderer(window);
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer && !chosen && DrawsInSoftware(renderer)) {
     SDL_DestroyRenderer(renderer);
-    log.Info("OpenGL draws in software here: drawing with the software renderer");
+    note = "OpenGL draws in software here: drawing with the software renderer";
     return SoftwareRenderer(window);
   }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -168,14 +134,24 @@ EngineConfig MakeConfig(const DesktopConfig& config, Vec2 canvasSize) {
 }  // namespace
 
 int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
+#ifdef __GLIBC__
+  // Pictures are decoded on worker threads, each with a heap of its own that would keep the
+  // freed decoding buffers for later; buffers of this size and above are mapped on their own
+  // instead, and go back to the system when freed. (The allocator otherwise raises this bound
+  // as large buffers are freed.)
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  Libraries libraries;
+  // Read only when a window is drawn in software (see SoftwareRenderer); set before any other
+  // thread uses SDL, as SDL's hints are not guarded against being changed meanwhile.
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Libraries libraries(0);
+  if (!libraries.ok) return 1;
   auto audio = std::make_unique<SdlAudio>();
   SdlAudio* sound = audio.get();
-  // The engine and the first scene are made before SDL starts its video, so the pictures of the
-  // first frame are decoded while the display is being connected and the window set up. None of
-  // it needs SDL's video. The canvas takes the window's shape, which the output pixels share.
+  // The canvas takes the window's shape, which the output pixels share.
   EngineConfig engineConfig = MakeConfig(
       config,
       CanvasView{static_cast<float>(config.width), static_cast<float>(config.height)}.CanvasSize());
@@ -183,38 +159,42 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
   engineConfig.host = std::make_unique<SdlHost>();
   Engine engine(std::move(engineConfig));
   sound->Attach(&engine.Assets());
-  if (config.setup) config.setup(engine);
-  IMG_Init(IMG_INIT_PNG);
-  auto firstImages = DecodeImages(VisibleImageFiles(engine));
-  if (!libraries.Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
-    for (auto& job : firstImages)
-      if (std::optional<DecodedImage> image = job.get()) SDL_FreeSurface(image->surface);
-    return 1;
-  }
-
-  SDL_Window* window = SDL_CreateWindow(
-      "Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  // The store, the first scene and its first frame are made on a worker while this thread
+  // connects to the display and opens the window, which takes the longer: none of it needs
+  // SDL's video, and nothing here touches the engine until the worker is done.
+  std::future<FirstFrame> prepared =
+      std::async(std::launch::async, PrepareFirstFrame, std::ref(engine), std::cref(config.setup),
+                 config.width, config.height);
+  SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  if (window) renderer = CreateRenderer(window, engine.Log());
-  std::vector<DecodedImage> decoded;
-  for (auto& job : firstImages)
-    if (std::optional<DecodedImage> image = job.get()) decoded.push_back(std::move(*image));
+  std::string note;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "spades: cannot start SDL: %s\n", SDL_GetError());
+  } else {
+    window = SDL_CreateWindow("Spades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              config.width, config.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (window) renderer = CreateRenderer(window, note);
+    if (!renderer) std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
+  }
+  FirstFrame first = prepared.get();
+  if (!note.empty()) engine.Log().Info(note);
   int status = 0;
   if (!renderer) {
-    std::fprintf(stderr, "spades: cannot open a window: %s\n", SDL_GetError());
-    for (DecodedImage& d : decoded)
-      SDL_FreeSurface(d.surface);
     status = 1;
   } else {
     WindowLoop loop(window, renderer, engine, started, sound);
     loop.SetAfterFrame(config.afterFrame);
     if (!config.frameStats.empty() && !loop.WriteFrameStats(config.frameStats))
       std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
-    for (DecodedImage& d : decoded)
-      loop.Drawer().Adopt(d.path, d.surface);
+    if (first.frame) loop.ShowFirstFrame(first.frame);
+    for (DecodedPicture& d : first.pictures)
+      loop.Drawer().Use(d.path, d.surface);
+    Release(first);
+    sound->Preload();
     loop.Run();
   }
+  Release(first);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   return status;

@@ -46,6 +46,21 @@ std::vector<DecodedPicture> DecodePictures(
   return decoded;
 }
 
+std::vector<std::pair<std::string, std::filesystem::path>> ShownPictureFiles(Engine& engine) {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  auto visit = [&](Element& e) {
+    if (!e.ActiveInHierarchy() || !e.HasImage() || e.Sprite().empty()) return;
+    if (e.ImageColor().a <= 0) return;
+    for (auto& f : files)
+      if (f.first == e.Sprite()) return;
+    std::filesystem::path file = engine.Assets().ImageFile(e.Sprite());
+    if (!file.empty()) files.emplace_back(e.Sprite(), std::move(file));
+  };
+  if (Scene* scene = engine.CurrentScene()) scene->Root()->ForEach(visit);
+  engine.PersistentRoot()->ForEach(visit);
+  return files;
+}
+
 void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
   std::vector<std::string> wanted = engine.TakePicturesToPrepare();
   const bool newScene = engine.SceneLoads() != sceneLoads_;

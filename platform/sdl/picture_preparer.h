@@ -23,6 +23,10 @@ struct DecodedPicture {
 std::vector<DecodedPicture> DecodePictures(
     std::vector<std::pair<std::string, std::filesystem::path>> files);
 
+// The files of the pictures that the current tree shows now (active and not wholly faded),
+// each once: what the first frame of a scene needs.
+std::vector<std::pair<std::string, std::filesystem::path>> ShownPictureFiles(Engine& engine);
+
 // Decodes the pictures of a scene before its first frame is drawn, so that no frame of the
 // scene waits for a file: every picture its tree names, shown yet or not, and the ones the game
 // announced with Engine::PreparePictures. The work is spread over worker threads; the game

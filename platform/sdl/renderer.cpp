@@ -9,11 +9,6 @@ namespace plat::sdl {
 
 namespace {
 
-// Texts are never rendered larger than this; bigger ones are stretched from it.
-constexpr int kMaxFontPixels = 512;
-// Rendered texts not drawn for this many frames are dropped, so animated text sizes do not pile
-// up textures.
-constexpr std::uint64_t kTextKeepFrames = 120;
 // A button that cannot be pressed is drawn with its image dimmed like this.
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
@@ -70,13 +65,19 @@ void Renderer::DrawFrame(Engine& engine) {
     whole = true;
     area = full;
   }
-  // The kept copies this frame needs are made before anything of it is drawn.
+  // The copies this frame needs are made before anything of it is drawn, the turned ones
+  // together.
   if (copies_) {
+    std::vector<CopyCache::Drawing> turned;
     for (const DrawOp& op : ops_) {
       Placement p;
-      if (op.keep && (whole || Overlap(op.box, area)) && Place(op, view, p))
+      if (!op.keep || (!whole && !Overlap(op.box, area)) || !Place(op, view, p)) continue;
+      if (p.angle != 0)
+        turned.push_back({op.texture, p.src, p.dst, p.angle, p.flip, p.colour});
+      else
         copies_->Prepare(op.texture, p.src, p.dst, p.angle, p.flip, p.colour);
     }
+    copies_->TurnAhead(turned);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (whole) {
@@ -171,28 +172,6 @@ void Renderer::DrawImage(const Element& e, const Affine& world, const CanvasView
          texture != placeholder_);
 }
 
-void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView& view) {
-  const TextPart& part = *e.TextInfo();
-  if (part.text.empty() || part.color.a <= 0 || part.size <= 0) return;
-  // The pixel size the text appears at on screen, from the vertical scale of the element.
-  float scaleY = std::hypot(world.c, world.d);
-  float scaleX = std::hypot(world.a, world.b);
-  float wanted = part.size * scaleY * view.PixelsPerUnit();
-  if (wanted < 1) return;
-  int pixels = std::min(static_cast<int>(std::lround(wanted)), kMaxFontPixels);
-  float unitsPerPixel = part.size / pixels;  // local units per rendered pixel
-  int wrap = static_cast<int>(e.Size().x / unitsPerPixel * (scaleX / std::max(scaleY, 1e-6f)));
-  const TextTexture* text = Text(part, pixels, std::max(wrap, 1));
-  if (!text) return;
-  float w = text->width * unitsPerPixel, h = text->height * unitsPerPixel;
-  float half = e.Size().x / 2;
-  float x0 = part.align == TextAlign::Left    ? -half
-             : part.align == TextAlign::Right ? half - w
-                                              : -w / 2;
-  Record(text->texture, std::hash<std::string>()(part.text), 0, 1, x0, x0 + w, -h / 2, h / 2, world,
-         view, part.color, false);
-}
-
 void Renderer::Record(SDL_Texture* texture, std::size_t content, float u0, float u1, float x0,
                       float x1, float y0, float y1, const Affine& world, const CanvasView& view,
                       Color color, bool keep) {
@@ -276,10 +255,13 @@ void Renderer::Issue(const DrawOp& op, const CanvasView& view) {
 }
 
 void Renderer::Adopt(const std::string& path, SDL_Surface* surface) {
-  if (!images_.contains(path)) {
-    if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
-  }
+  Use(path, surface);
   SDL_FreeSurface(surface);
+}
+
+void Renderer::Use(const std::string& path, SDL_Surface* surface) {
+  if (images_.contains(path)) return;
+  if (SDL_Texture* texture = MakeImageTexture(surface)) images_.emplace(path, texture);
 }
 
 namespace {
@@ -300,10 +282,28 @@ bool Opaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// A texture whose pixels can be read back, in the renderers' usual format: the software
+// renderer's copies of turned pictures are drawn from them.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (argb != surface) SDL_FreeSurface(argb);
+  return texture;
+}
+
 }  // namespace
 
 SDL_Texture* Renderer::MakeImageTexture(SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = copies_ ? ReadableTexture(renderer_, surface)
+                                 : SDL_CreateTextureFromSurface(renderer_, surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (Opaque(surface)) opaque_.insert(texture);
@@ -347,80 +347,6 @@ SDL_Texture* Renderer::Placeholder() {
   SDL_FreeSurface(s);
   if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
   return placeholder_;
-}
-
-TTF_Font* Renderer::Font(bool bold, int pixelSize) {
-  int i = bold ? 1 : 0;
-  if (!fonts_[i] && !fontFailed_[i]) {
-    std::filesystem::path file = resources_.FontFile(bold);
-    fonts_[i] = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
-    fontSize_[i] = pixelSize;
-    if (!fonts_[i]) {
-      fontFailed_[i] = true;
-      SDL_Log("spades: no font for texts (%s)", file.empty() ? "not found" : TTF_GetError());
-    }
-  }
-  if (fonts_[i] && fontSize_[i] != pixelSize) {
-    TTF_SetFontSize(fonts_[i], pixelSize);
-    fontSize_[i] = pixelSize;
-  }
-  return fonts_[i];
-}
-
-std::size_t Renderer::TextKeyHash::operator()(const TextKey& k) const {
-  std::size_t h = std::hash<std::string_view>()(k.text);
-  for (int v : {k.pixelSize, k.wrapPixels, k.style})
-    h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  return h;
-}
-
-const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize, int wrapPixels) {
-  // Found by what the element asks for: a text drawn again costs one lookup, without measuring.
-  TextKey key{part.text, pixelSize, wrapPixels,
-              (part.bold ? 1 : 0) | (static_cast<int>(part.align) << 1)};
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsed = drawCount_;
-    return &it->second;
-  }
-  TTF_Font* font = Font(part.bold, pixelSize);
-  if (!font) return nullptr;
-  // Lines wrap only when the text is wider than its element, so a short text never moves when
-  // its element is resized.
-  int natural = 0, height = 0;
-  TTF_SizeUTF8(font, part.text.c_str(), &natural, &height);
-  bool multiline = part.text.find('\n') != std::string::npos;
-  int wrap = (natural > wrapPixels || multiline) ? wrapPixels : 0;
-  // Glyphs are rendered white and tinted when drawn, so colour and fade tweens reuse them.
-  TTF_SetFontWrappedAlign(font, part.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                : part.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* s =
-      wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, part.text.c_str(), {255, 255, 255, 255},
-                                                static_cast<Uint32>(wrap))
-               : TTF_RenderUTF8_Blended(font, part.text.c_str(), {255, 255, 255, 255});
-  if (!s) return nullptr;
-  TextTexture t;
-  t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  t.width = s->w;
-  t.height = s->h;
-  t.lastUsed = drawCount_;
-  SDL_FreeSurface(s);
-  if (!t.texture) return nullptr;
-  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  StoredTextKey stored{part.text, key.pixelSize, key.wrapPixels, key.style};
-  return &texts_.emplace(std::move(stored), t).first->second;
-}
-
-void Renderer::EvictStaleTexts() {
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (drawCount_ - it->second.lastUsed > kTextKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace plat::sdl

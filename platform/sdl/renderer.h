@@ -40,6 +40,8 @@ class Renderer {
   SDL_Rect LastDrawnArea() const { return lastArea_; }
   // Takes a picture decoded elsewhere for a resource path (and frees the surface).
   void Adopt(const std::string& path, SDL_Surface* surface);
+  // The same, leaving the surface to the caller.
+  void Use(const std::string& path, SDL_Surface* surface);
   // Whether the picture of a resource path has been read (or found missing) already.
   bool HasPicture(const std::string& path) const { return images_.contains(path); }
   // The view of the canvas on the renderer's current output.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <string>
 
 namespace plat::sdl {
@@ -29,9 +30,9 @@ bool MayHaveLocalDevice() {
 #endif
 }
 
-bool OpenDevice() {
+bool OpenDevice(const MixerLibrary& mixer) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  if (mixer.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -64,26 +65,38 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
+  if (preload_.valid()) preload_.wait();
   if (timer_) SDL_RemoveTimer(timer_);
   Close();
   for (auto& [clip, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mixer_->FreeChunk(chunk);
+}
+
+void SdlAudio::Preload() {
+  if (!preload_.valid() && !mixer_) preload_ = std::async(std::launch::async, [] { Mixer(); });
 }
 
 bool SdlAudio::Open() {
   if (open_) return true;
   if (failed_) return false;
+  // Waits for a preload still under way.
+  mixer_ = Mixer();
+  if (!mixer_) {
+    failed_ = true;
+    SDL_Log("spades: no sound library, playing silently");
+    return false;
+  }
   if (driver_) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver_);
-    open_ = OpenDevice();
+    open_ = OpenDevice(*mixer_);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   } else if (SDL_getenv("SDL_AUDIODRIVER") || MayHaveLocalDevice()) {
-    open_ = OpenDevice();
+    open_ = OpenDevice(*mixer_);
   } else {
     // A sound server may still play to a device elsewhere.
     for (const char* name : {"pipewire", "pulseaudio", "jack"}) {
       SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
-      open_ = OpenDevice();
+      open_ = OpenDevice(*mixer_);
       if (open_) driver_ = name;
       if (open_) break;
     }
@@ -94,16 +107,16 @@ bool SdlAudio::Open() {
     SDL_Log("spades: no sound device, playing silently");
     return false;
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_ChannelFinished(ChannelFinished);
+  mixer_->AllocateChannels(kChannels);
+  mixer_->ChannelFinished(ChannelFinished);
   return true;
 }
 
 void SdlAudio::Close() {
   if (!open_) return;
-  Mix_ChannelFinished(nullptr);
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mixer_->ChannelFinished(nullptr);
+  mixer_->HaltChannel(-1);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
@@ -114,9 +127,9 @@ void SdlAudio::PlayOneShot(std::string_view clip, float volume) {
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return;
   ++spell_;
-  int channel = Mix_PlayChannel(-1, chunk, 0);
+  int channel = mixer_->PlayChannel(-1, chunk, 0);
   if (channel >= 0)
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128)));
+    mixer_->Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128)));
 }
 
 bool SdlAudio::Handle(const SDL_Event& e) {
@@ -124,7 +137,7 @@ bool SdlAudio::Handle(const SDL_Event& e) {
   std::uint64_t spell = reinterpret_cast<std::uintptr_t>(e.user.data1);
   if (e.user.code == 0) {
     // A clip has ended: when it was the last, the device closes after a quiet spell.
-    if (open_ && Mix_Playing(-1) == 0) {
+    if (open_ && mixer_->Playing(-1) == 0) {
       if (timer_) SDL_RemoveTimer(timer_);
       timer_ = SDL_AddTimer(kIdleCloseMs, IdleTimer,
                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(spell_)));
@@ -139,7 +152,7 @@ void SdlAudio::CheckIdle(std::uint64_t spell) {
   timer_ = 0;
   // A clip started since the check was set up keeps the device open; its own end sets up the
   // next check.
-  if (spell != spell_ || !open_ || Mix_Playing(-1) != 0) return;
+  if (spell != spell_ || !open_ || mixer_->Playing(-1) != 0) return;
   Close();
 }
 
@@ -152,8 +165,8 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
   // are decoded to the device's format, which is fixed, so they outlive a closed device.
   std::filesystem::path file = resources_ ? resources_->SoundFile(clip) : std::filesystem::path();
   if (!file.empty()) {
-    chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) SDL_Log("spades: cannot play %s: %s", file.c_str(), Mix_GetError());
+    chunk = mixer_->LoadWAV(file.c_str());
+    if (!chunk) SDL_Log("spades: cannot play %s: %s", file.c_str(), SDL_GetError());
   }
   chunks_.emplace(std::move(key), chunk);
   return chunk;

@@ -105,11 +105,42 @@ void WindowLoop::Draw() {
     frameGame_ = 0;
   }
   if (!firstFrameShown_) {
-    firstFrameShown_ = true;
-    double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
-    engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
+    FirstFrameShown();
     pictures_.Prepare(engine_, renderer_);
   }
+}
+
+void WindowLoop::FirstFrameShown() {
+  firstFrameShown_ = true;
+  double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
+  engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
+}
+
+void WindowLoop::ShowFirstFrame(SDL_Surface* picture) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  if (firstFrameShown_ || picture->w != w || picture->h != h) return;
+  SDL_RendererInfo info{};
+  SDL_Surface* screen = nullptr;
+  // SDL's software renderer draws into the window's own surface and presents it as it is, so
+  // the picture is copied there directly rather than through a texture of its own.
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    screen = SDL_GetWindowSurface(window_);
+  if (screen && screen->w == w && screen->h == h) {
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(picture, nullptr, screen, nullptr) != 0) return;
+  } else {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdlRenderer_, picture);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdlRenderer_, texture, nullptr, nullptr);
+    SDL_RenderFlush(sdlRenderer_);
+    SDL_DestroyTexture(texture);
+  }
+  SDL_RenderPresent(sdlRenderer_);
+  // The rest of the scene's pictures are decoded after the engine's first step, as they are
+  // after a first frame drawn here.
+  FirstFrameShown();
 }
 
 WindowLoop::SteadyClock::duration WindowLoop::FramePeriod() const {

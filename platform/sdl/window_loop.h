@@ -32,6 +32,9 @@ class WindowLoop {
   // milliseconds of processor time the whole process used since the previous drawn frame, and
   // the seconds since the program started.
   bool WriteFrameStats(const std::filesystem::path& file);
+  // Shows a picture of the window's size as the first frame, before the engine's first frame:
+  // the scene as it starts, drawn elsewhere. A picture of another size is not shown.
+  void ShowFirstFrame(SDL_Surface* picture);
   // Runs until the window is closed.
   void Run();
 
@@ -40,6 +43,7 @@ class WindowLoop {
 
   void RunFrame(SteadyClock::time_point now);
   void Draw();
+  void FirstFrameShown();
   SteadyClock::duration FramePeriod() const;
   void WaitForWork();
   void CatchUp();

@@ -80,13 +80,13 @@ void PlayGames(const GamesRun& run, const fs::path& file,
   scoring::Results(engine).onRound = [&](const scoring::RoundReport& r) {
     if (!r.gameEnd.empty()) done += 1;
   };
-  table::HeadlessTable runner(engine, true);
+  scenes::HeadlessTable runner(engine, true);
   // The mode is stored again once the scene's first start has written its defaults, before the
   // first game is dealt.
   PlayerPrefs(engine.Store()).SetGameType(run.mode);
   runner.Open();
   PlayerPrefs(engine.Store()).SetGameType(run.mode);
-  scoring::ResultsPlayer results(engine, "relax");
+  scenes::ResultsPlayer results(engine, "relax");
   runner.AlsoAct([&results] { return results.Act(); });
   runner.PlayUntil([&] {
     quiet(engine.Store());

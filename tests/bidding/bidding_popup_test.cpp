@@ -5,7 +5,7 @@
 namespace bidding_test {
 namespace {
 
-using bidding_names::kBiddingPopup;
+using scenes::bidding_names::kBiddingPopup;
 
 // Hands whose estimates need no draw: A 3 (the hint), B 2, C 3, D 4.
 const std::array<std::vector<std::string>, 4> kHands = {

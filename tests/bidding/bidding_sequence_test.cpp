@@ -7,7 +7,7 @@
 namespace bidding_test {
 namespace {
 
-using bidding_names::kBiddingPopup;
+using scenes::bidding_names::kBiddingPopup;
 
 // Hands whose estimates need no draw: A 3, B 2, C 3, D 4; and a weak hand for a nil.
 const std::array<std::vector<std::string>, 4> kHands = {

@@ -21,7 +21,7 @@ int BidOfSeatA(int partnerBid) {
   t.Deal(kHands);
   t.Scores().playerBid[2] = partnerBid;
   t.StartBidding(0);
-  table::SeatAPlayer player(t.engine);
+  scenes::SeatAPlayer player(t.engine);
   for (int frame = 0; frame < 600 && t.Declared().empty(); ++frame) {
     t.engine.Frame();
     player.Act();

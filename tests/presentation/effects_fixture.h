@@ -14,6 +14,7 @@
 #include "presentation/spades_broken_manager.h"
 #include "presentation/table_effects.h"
 #include "presentation/theme_manager.h"
+#include "scenes/table_binding.h"
 
 namespace effects_test {
 
@@ -70,8 +71,8 @@ struct EffectsTable {
     plat::Element* root = scene.Root();
     plat::Element* bg = root->AddChild("GameBg");
     bg->SetSprite("Images/Table/Felt");
-    auto effects = presentation::AddTableEffects(
-        scene, root, bg, presentation::TableSmileLayout(engine.ScreenSize().x));
+    auto effects =
+        presentation::AddTableEffects(scene, root, bg, scenes::SmileLayoutFor(engine.ScreenSize()));
     sound = effects.sound;
     theme = effects.theme;
     smiles = effects.smiles;

@@ -127,7 +127,7 @@ TEST(LobbyRoundTrip, TheLeftGameCountsAsALossAtTheNextNewGame) {
   prefs.SetGameCount(4);
   prefs.SetLastMatches("W,W");
   prefs.SetWinStreakCount(2);
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.RegisterScene("Lobby", presentation::BuildLobbyScene);
   engine.LoadScene("Game");
   engine.Advance(3);

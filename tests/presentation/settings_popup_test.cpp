@@ -345,7 +345,7 @@ namespace {
 
 TEST(DeleteData, YesRemovesEveryKeyAndTheTableStartsAsOnAFirstStart) {
   SettingsFixture f;
-  f.engine.RegisterScene("Game", BuildGameScene);
+  f.engine.RegisterScene("Game", scenes::BuildGameScene);
   PlayerPrefs p = f.Prefs();
   p.SetAppSession();
   p.SetGameCount(7);

@@ -11,6 +11,7 @@
 #include "presentation/in_game_player_info.h"
 #include "presentation/popup_motion.h"
 #include "scenes/game_scene.h"
+#include "scenes/table_binding.h"
 #include "table/turn_manager.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST(TableSettings, TheTablesButtonsOpenTheirPopupsAboveTheTable) {
 
 namespace {
 
-// The real table with the settings pieces added as its builder adds them.
+// The real table with the settings pieces its builder adds.
 struct FullTable {
   FullTable() {
     engine.Log().SetSink({});
@@ -85,8 +86,8 @@ struct FullTable {
     prefs.SetGameCount(2);
     prefs.SetPlayerAvatar("8");
     engine.RegisterScene("Game", [this](plat::Scene& scene) {
-      BuildGameScene(scene);
-      owner = &presentation::AddTableSettings(scene);
+      scenes::BuildGameScene(scene);
+      owner = scene.FindManager<TableSettings>();
     });
     engine.LoadScene("Game");
     engine.Advance(3);
@@ -119,7 +120,7 @@ TEST(TableSettings, PiecesFollowTheScreenWhenItChangesSize) {
   for (plat::Vec2 screen : {plat::Vec2{1440, 1080}, {2520, 1080}, {1920, 1080}}) {
     SCOPED_TRACE(screen.x);
     t.engine.SetScreenSize(screen);
-    auto places = presentation::TablePlaces(screen);
+    auto places = scenes::TableSettingsPlacesFor(screen);
     EXPECT_FLOAT_EQ(t.owner->settingsButton->LocalPosition().x, places.settingsButton.x);
     EXPECT_FLOAT_EQ(t.owner->menuButton->LocalPosition().x, screen.x / 2 - 60);
     for (int seat = 0; seat < 4; ++seat) {

@@ -221,5 +221,28 @@ TEST_F(RendererTest, APartialRedrawShowsWhatAWholeOneShows) {
   SDL_FreeSurface(wholeSurface);
 }
 
+// A card turned by a hair is drawn through the renderer's own turning, an upright one by SDL:
+// both lie on the same pixels, so a card coming to rest upright does not jump.
+TEST_F(RendererTest, ATurnedPictureLiesWhereItLiesUpright) {
+  Element* card = Picture("Card", "Images/Cards/New/H12", {13.3f, -7.6f}, {151.8f, 211.8f});
+  auto centre = [](const std::vector<Uint32>& pixels) {
+    double sum = 0, x = 0, y = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      double v = (pixels[i] >> 16 & 255) + (pixels[i] >> 8 & 255) + (pixels[i] & 255);
+      sum += v;
+      x += v * static_cast<double>(i % kWidth);
+      y += v * static_cast<double>(i / kWidth);
+    }
+    return std::pair<double, double>{x / sum, y / sum};
+  };
+  auto upright = centre(Draw());
+  for (float angle : {0.2f, -0.2f}) {
+    card->SetLocalRotation(angle);
+    auto turned = centre(Draw());
+    EXPECT_NEAR(turned.first, upright.first, 0.3) << angle;
+    EXPECT_NEAR(turned.second, upright.second, 0.3) << angle;
+  }
+}
+
 }  // namespace
 }  // namespace plat::sdl

@@ -20,9 +20,9 @@ TEST(TableLayers, EveryPopupDimmerCoversThePlatesAndTheButtons) {
   for (plat::Element* plate :
        scenes_test::SceneManager<presentation::InGamePlayerInfo>(t.engine).view.playerTeam)
     onTable.push_back(plate);
-  for (const char* name :
-       {results_names::kEndTurnBlack, results_names::kStatsBlack, results_names::kLevelBlack,
-        results_names::kNewGameBlack, progress::goals_names::kGoalsBlack}) {
+  for (const char* name : {scenes::results_names::kEndTurnBlack, scenes::results_names::kStatsBlack,
+                           scenes::results_names::kLevelBlack, scenes::results_names::kNewGameBlack,
+                           progress::goals_names::kGoalsBlack}) {
     plat::Element* dimmer = t.Find(name);
     ASSERT_NE(dimmer, nullptr) << name;
     for (plat::Element* e : onTable) {

@@ -23,7 +23,7 @@ struct LayoutTable {
   explicit LayoutTable(float width)
       : engine(plat::EngineConfig{.seed = 5, .screenSize = {width, 1080}}) {
     engine.Log().SetSink({});
-    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
   }
   plat::Element* Find(const std::string& name) const {
@@ -72,9 +72,10 @@ TEST(TableLayout, EverythingOfSeatBIsOnTheRightAndOfSeatDOnTheLeft) {
                                 "Player?Location",
                                 "Player?Indicator",
                                 "Player?Box",
-                                std::string(bidding_names::kBidIndicatorPrefix) + "?",
-                                std::string(bidding_names::kBidBubblePrefix) + "?",
-                                std::string(bidding_names::kNilMarkPrefix) + "?"};
+                                std::string(scenes::bidding_names::kBidIndicatorPrefix) + "?",
+                                std::string(scenes::bidding_names::kBidBubblePrefix) + "?",
+                                std::string(scenes::bidding_names::kNilMarkPrefix) + "?",
+                                "SmileBubble?"};
   for (float width : kWidths) {
     LayoutTable t(width);
     for (std::string name : kParts) {
@@ -117,7 +118,7 @@ TEST(TableLayout, TheBiddingPopupLeavesEveryCornerIndexOfTheHandInSight) {
     ASSERT_EQ(table::Hands(t.engine).cards[0].size(), 13u);
 
     // The popup at its rest scale.
-    plat::Element* popup = t.Find(bidding_names::kBiddingPopup);
+    plat::Element* popup = t.Find(scenes::bidding_names::kBiddingPopup);
     const plat::Vec2 at = popup->Position();
     const plat::Vec2 half = popup->Size() * 0.5f;
     for (plat::Element* card : table::Hands(t.engine).cards[0]) {
@@ -147,21 +148,21 @@ TEST(TableLayout, ThePlayButtonOpensTheNewGamePopupWithItsCloseButton) {
   plat::Engine engine(plat::EngineConfig{.seed = 5});
   engine.Log().SetSink({});
   PlayerPrefs(engine.Store()).SetGameCount(2);
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.LoadScene("Game");
   engine.Advance(3);
   ASSERT_EQ(PlayerPrefs(engine.Store()).GetLastGame(), "started");
   plat::Element* root = engine.CurrentScene()->Root();
-  plat::Element* play = root->Find(results_names::kPlayButton);
+  plat::Element* play = root->Find(scenes::results_names::kPlayButton);
   ASSERT_NE(play, nullptr);
   ASSERT_TRUE(play->Click());
   engine.Advance(1.0);
-  plat::Element* popup = root->Find(results_names::kNewGamePopup);
+  plat::Element* popup = root->Find(scenes::results_names::kNewGamePopup);
   EXPECT_TRUE(popup->ActiveInHierarchy());
-  EXPECT_TRUE(root->Find(results_names::kNewCloseButton)->ActiveInHierarchy());
+  EXPECT_TRUE(root->Find(scenes::results_names::kNewCloseButton)->ActiveInHierarchy());
   // The game under way would be counted as a loss: the popup says so.
   EXPECT_TRUE(popup->Find("WarningSection")->ActiveInHierarchy());
-  ASSERT_TRUE(root->Find(results_names::kNewCloseButton)->Click());
+  ASSERT_TRUE(root->Find(scenes::results_names::kNewCloseButton)->Click());
   engine.Advance(0.5);
   EXPECT_FALSE(popup->ActiveSelf());
   // Pressed again, it opens the popup again.
@@ -177,7 +178,8 @@ TEST(TableLayout, OnATallScreenEveryTopButtonShrinksAndKeepsClearOfTheOthers) {
     const bool tall = width / 1080 < 1 / 0.7f;
     std::vector<plat::Element*> buttons;
     for (const char* name :
-         {results_names::kPlayButton, results_names::kStatsButton, "GoalsButton"}) {
+         {scenes::results_names::kPlayButton, scenes::results_names::kStatsButton, "GoalsButton",
+          "SettingsButton"}) {
       plat::Element* button = t.Find(name);
       ASSERT_NE(button, nullptr);
       EXPECT_FLOAT_EQ(button->LocalScale().x, tall ? 0.7f : 1.0f) << name;
@@ -186,12 +188,38 @@ TEST(TableLayout, OnATallScreenEveryTopButtonShrinksAndKeepsClearOfTheOthers) {
       EXPECT_GE(box.centre.x - box.half.x, -width / 2) << name << " stays on the screen";
       buttons.push_back(button);
     }
-    buttons.push_back(t.Find(bidding_names::kScoreboard));
+    buttons.push_back(t.Find(scenes::bidding_names::kScoreboard));
     for (std::size_t i = 0; i < buttons.size(); ++i)
       for (std::size_t j = i + 1; j < buttons.size(); ++j)
         EXPECT_FALSE(BoxOf(buttons[i]).Overlaps(BoxOf(buttons[j])))
             << buttons[i]->Name() << " and " << buttons[j]->Name();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TableLayout, OnATallScreenTheBotsPlatesGrowAndTakeTheirSizeBackOnAWideOne) {
+  // Seat A's plate keeps its size: the corner right of its fan has no room for a larger one.
+  constexpr float kTall[] = {1, 1.25f, 1.2f, 1.25f};
+  LayoutTable t(1440);
+  t.engine.Advance(1);
+  for (int seat = 0; seat < 4; ++seat) {
+    plat::Element* plate = t.Find(std::string("Player") + "ABCD"[seat] + "Team");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FLOAT_EQ(plate->LocalScale().x, kTall[seat]) << seat;
+    EXPECT_FLOAT_EQ(plate->LocalScale().y, kTall[seat]) << seat;
+  }
+  t.engine.SetScreenSize({1920, 1080});
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_FLOAT_EQ(t.Find(std::string("Player") + "ABCD"[seat] + "Team")->LocalScale().x, 1)
+        << seat;
+  LayoutTable wide(1920);
+  wide.engine.Advance(1);
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_FLOAT_EQ(wide.Find(std::string("Player") + "ABCD"[seat] + "Team")->LocalScale().x, 1)
+        << seat;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(TableWiring, ARequiredPeerLeftUnsetStopsTheSceneFromWaking) {
         plat::Engine engine{plat::EngineConfig{.seed = 3}};
         engine.Log().SetSink({});
         engine.RegisterScene("Game", [&c](plat::Scene& scene) {
-          BuildGameScene(scene);
+          scenes::BuildGameScene(scene);
           c.unset(scene);
         });
         engine.LoadScene("Game");
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableWiring, TheBuiltTableWakesWithEveryRequiredPeer) {
   plat::Engine engine{plat::EngineConfig{.seed = 3}};
   engine.Log().SetSink({});
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.LoadScene("Game");
   auto* deck = engine.CurrentScene()->FindManager<table::DeckManager>();
   ASSERT_NE(deck, nullptr);

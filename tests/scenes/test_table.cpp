@@ -6,6 +6,7 @@
 
 #include "scenes/game_wiring.h"
 #include "scenes/goals_side.h"
+#include "scenes/table_binding.h"
 
 #include "table/game_sequences.h"
 #include "table/table_events.h"
@@ -37,16 +38,18 @@ void BuildBiddingSide(plat::Scene& scene) {
   auto& turns = scene.AddManager<table::TurnManager>();
   turns.turnIndicators = {MakeIndicator(canvas, "TurnA"), MakeIndicator(canvas, "TurnB"),
                           MakeIndicator(canvas, "TurnC"), MakeIndicator(canvas, "TurnD")};
-  BuildBiddingElements(scene, canvas);
-  WireTable(scene);
+  scenes::TableBinding table;
+  scenes::BuildBiddingElements(scene, canvas, table);
+  scenes::WireTable(scene);
 }
 
 void BuildResultsSide(plat::Scene& scene, bool goals) {
   scene.AddManager<presentation::GeneralGameSettings>();
-  if (goals) BuildGoalsButton(scene, scene.Root());
-  BuildResultsElements(scene, scene.Root());
-  if (goals) BuildGoalsSide(scene, scene.Root());
-  WireTable(scene);
+  scenes::TableBinding table;
+  if (goals) scenes::BuildGoalsButton(scene, scene.Root(), table);
+  scenes::BuildResultsElements(scene, scene.Root(), table);
+  if (goals) scenes::BuildGoalsSide(scene, scene.Root());
+  scenes::WireTable(scene);
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ TestTable::TestTable(TableSetup setup) : engine(Config(setup)), setup_(setup) {
   if (setup_.gamesPlayed > 0) Prefs().SetGameCount(setup_.gamesPlayed);
   switch (setup_.parts) {
     case TableParts::Whole:
-      engine.RegisterScene("Game", BuildGameScene);
+      engine.RegisterScene("Game", scenes::BuildGameScene);
       break;
     case TableParts::Bidding:
       engine.RegisterScene("Game", BuildBiddingSide);
@@ -145,8 +148,8 @@ bool TestTable::Touchable(const plat::Element* e) {
 }
 
 plat::Element* TestTable::BidButton(int bid) const {
-  return Find(std::string(bidding_names::kBiddingPopup) + "/" + bidding_names::kBidButtonPrefix +
-              std::to_string(bid));
+  return Find(std::string(scenes::bidding_names::kBiddingPopup) + "/" +
+              scenes::bidding_names::kBidButtonPrefix + std::to_string(bid));
 }
 
 void TestTable::StartBidding(int firstSeat) {
@@ -176,7 +179,7 @@ void TestTable::EndRound() {
 }
 
 bool TestTable::PressFinal() {
-  return Find(results_names::kFinalButton)->Click();
+  return Find(scenes::results_names::kFinalButton)->Click();
 }
 
 std::vector<std::string> Hand(const std::string& codes) {

@@ -13,7 +13,7 @@
 namespace results_test {
 namespace {
 
-namespace n = results_names;
+namespace n = scenes::results_names;
 const plat::Color kGreen = plat::Color::Rgb255(44, 255, 104);
 const plat::Color kLightRed = plat::Color::Rgb255(255, 84, 91);
 

@@ -11,7 +11,7 @@
 namespace results_test {
 namespace {
 
-namespace n = results_names;
+namespace n = scenes::results_names;
 
 // Every event operation changes its counters and the store together.
 TEST(Statistics, EveryEventIsStoredAtOnce) {

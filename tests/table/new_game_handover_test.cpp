@@ -20,7 +20,7 @@ namespace {
 // records the moments of the first round's hand-overs and checks that the round after a new
 // game is played by one chain of turns.
 struct Table : scenes_test::TestTable {
-  table::SeatAPlayer player{engine};
+  scenes::SeatAPlayer player{engine};
   int deals = 0;
   std::vector<int> bidSeats;
   std::vector<double> bidTimes;

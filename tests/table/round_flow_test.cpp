@@ -22,7 +22,7 @@ namespace {
 // A table whose seat A is played by the program, with the game count set so the first game
 // starts by itself, recording what the observers report.
 struct Table : scenes_test::TestTable {
-  table::SeatAPlayer player{engine};
+  scenes::SeatAPlayer player{engine};
   std::vector<int> bidSeats;
   std::vector<double> bidTimes;
   std::vector<double> playTimes;

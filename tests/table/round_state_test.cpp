@@ -29,7 +29,7 @@ std::vector<std::vector<std::string>> ByTrick(const std::vector<std::string>& co
 // A whole round at the table's pace, seat A played by the program, with the round kept a second
 // time from the table's events alone.
 struct ObservedRound : scenes_test::TestTable {
-  SeatAPlayer player{engine};
+  scenes::SeatAPlayer player{engine};
   std::array<std::vector<std::string>, 4> hands;
   std::array<int, 4> bids{-1, -1, -1, -1};
   std::array<int, 4> points{};
@@ -143,7 +143,8 @@ TEST(LastTrick, TheRoundEndsAfterTheThirteenthTrickWithTheTrickLeftInPlace) {
     EXPECT_TRUE(h.empty());
   EXPECT_TRUE(Hands(r.engine).cards[0].empty());
   // The end of the round is reached: its popup is open.
-  plat::Element* popup = r.engine.CurrentScene()->Root()->Find(results_names::kEndTurnPopup);
+  plat::Element* popup =
+      r.engine.CurrentScene()->Root()->Find(scenes::results_names::kEndTurnPopup);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->ActiveInHierarchy());
 }

@@ -39,10 +39,10 @@ std::vector<std::string> PlayRounds(std::uint64_t seed, bool skip, int rounds,
     log.push_back("trick " + std::to_string(winner) + at());
   };
   // The first start: the program answers the hand-layout popup itself.
-  table::HeadlessTable table(engine, skip);
+  scenes::HeadlessTable table(engine, skip);
   table.Open();
   for (int r = 0; r < rounds; ++r)
-    EXPECT_EQ(table.PlayRound(), table::HeadlessTable::Result::RoundOver);
+    EXPECT_EQ(table.PlayRound(), scenes::HeadlessTable::Result::RoundOver);
   *frames = engine.FrameCount();
   return log;
 }

@@ -38,8 +38,8 @@ plat::EngineConfig Config(std::uint64_t seed, plat::RecordingAudio** audio) {
 struct WatchedTable {
   plat::RecordingAudio* audio;
   plat::Engine engine;
-  table::SeatAPlayer player{engine};
-  scoring::ResultsPlayer results{engine, "relax"};
+  scenes::SeatAPlayer player{engine};
+  scenes::ResultsPlayer results{engine, "relax"};
 
   struct Run {
     double start, end = -1;
@@ -73,7 +73,7 @@ struct WatchedTable {
       if (seat != 0) botPlays.push_back({seat, turnBegan[seat], engine.Now()});
     };
     ev.onRoundEnd = [this] { roundOver = true; };
-    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
   }
 
@@ -202,7 +202,7 @@ TEST(TableEffects, TheTableTakesItsStoredColourAtTheStartAndAtEveryNewGame) {
   prefs.SetAppSession();
   prefs.SetGameCount(5);
   prefs.SetGameBg("Red");
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.LoadScene("Game");
   plat::Element* table = scenes_test::SceneManager<presentation::ThemeManager>(engine).gameBg;
   ASSERT_NE(table, nullptr);

@@ -24,9 +24,9 @@ TEST(TurnIndicators, OnlyTheSeatToActShowsItsRipple) {
   PlayerPrefs(engine.Store()).SetGameCount(3);
   bool roundOver = false;
   table::Events(engine).onRoundEnd = [&] { roundOver = true; };
-  engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.LoadScene("Game");
-  table::SeatAPlayer player(engine);
+  scenes::SeatAPlayer player(engine);
   auto& turn = scenes_test::SceneManager<table::TurnManager>(engine);
   int framesChecked = 0;
   while (!roundOver && engine.Now() < 300) {

@@ -28,7 +28,7 @@ struct WaitingForSeatA {
     table::Events(engine).onPlay = [this](int seat, const std::string& card) {
       plays.push_back(std::to_string(seat) + card);
     };
-    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
     while (engine.Now() < 300) {
       engine.Frame();
@@ -55,7 +55,7 @@ struct WaitingForSeatA {
   }
 
   plat::Engine engine;
-  table::SeatAPlayer player{engine};
+  scenes::SeatAPlayer player{engine};
   std::vector<std::string> plays;
 };
 
