@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "progress/badge_manager.h"
 #include "progress/goals_manager.h"
 #include "progress/goals_view.h"
+#include "tests/scenes/test_table.h"
 
 namespace goals_test {
 
@@ -31,13 +31,7 @@ class GoalsTable {
   // The manager of a type in the loaded scene; stops the test when there is none.
   template <class T>
   T& Manager() {
-    plat::Scene* scene = engine.CurrentScene();
-    T* manager = scene ? scene->FindManager<T>() : nullptr;
-    if (!manager) {
-      ADD_FAILURE() << "the scene has no such manager";
-      std::abort();
-    }
-    return *manager;
+    return scenes_test::SceneManager<T>(engine);
   }
   profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
   progress::GoalsManager& Goals() { return Manager<progress::GoalsManager>(); }
