@@ -101,6 +101,9 @@ TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGa
   ASSERT_TRUE(settings->sortingHigh->Click());
   engine.Advance(0.35);
   ASSERT_TRUE(settings->alignmentOne->Click());
+  // A second tap of the same or the other style, as in a double tap, starts nothing more.
+  EXPECT_FALSE(settings->alignmentOne->Click());
+  EXPECT_FALSE(settings->alignmentTwo->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "Classic");
   EXPECT_EQ(Prefs().GetCardOrder(), 1);
   EXPECT_FALSE(settings->alignmentTwo->Interactable());
