@@ -19,7 +19,6 @@
 #include "model/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/folder_lock.h"
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "progress/goals_player.h"
 #include "scenes/game_scene.h"

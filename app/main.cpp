@@ -16,7 +16,6 @@
 #include "app/store_notice.h"
 #include "platform/engine.h"
 #include "platform/folder_lock.h"
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "platform/sdl/desktop.h"
 #include "presentation/launch_scene.h"
@@ -96,8 +95,9 @@ struct SelfPlay {
   }
   // Starts a table effect; false while the table scene is not there yet.
   static bool StartEffect(plat::Engine& engine, const std::string& kind) {
-    auto* smiles = plat::FindInstance<presentation::SmileManager>(engine);
-    auto* spades = plat::FindInstance<presentation::SpadesBrokenManager>(engine);
+    plat::Scene* scene = engine.CurrentScene();
+    auto* smiles = scene ? scene->FindManager<presentation::SmileManager>() : nullptr;
+    auto* spades = scene ? scene->FindManager<presentation::SpadesBrokenManager>() : nullptr;
     if (!smiles || !spades) return false;
     if (kind == "spadesBroken") {
       spades->StartSequence(spades->SpadesBrokenAnim());

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "presentation/spades_broken_manager.h"
 #include "scenes/game_scene.h"
 
@@ -18,7 +17,7 @@ void BM_TableUpdateDuringSpadesBroken(benchmark::State& state) {
   engine.RegisterScene("Game", scenes::BuildGameScene);
   engine.LoadScene("Game");
   engine.Advance(4.0);
-  auto& effect = plat::InstanceOf<presentation::SpadesBrokenManager>(engine);
+  auto& effect = *engine.CurrentScene()->FindManager<presentation::SpadesBrokenManager>();
   double started = 0;
   auto restart = [&] {
     effect.NewGame();

@@ -2,7 +2,6 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "progress/badge_manager.h"
@@ -31,7 +30,9 @@ struct GoalsScene {
       scene.AddManager<progress::GoalsManager>().Bind(view, {&stats, &level, &badges});
     });
   }
-  progress::GoalsManager& Goals() { return plat::InstanceOf<progress::GoalsManager>(engine); }
+  progress::GoalsManager& Goals() {
+    return *engine.CurrentScene()->FindManager<progress::GoalsManager>();
+  }
 };
 
 // The walk a drawing pass makes over the shown tree: every shown element's world transform.

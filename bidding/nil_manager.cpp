@@ -92,7 +92,7 @@ void NilManager::RemoveAllNils() {
 }
 
 bool NilManager::CheckPlayerNilState(int chosenPlayer) const {
-  return scoring::CheckPlayerNilState(scoring::ScoreManager::Fields(GetEngine()), chosenPlayer);
+  return peers.scores && scoring::CheckPlayerNilState(peers.scores->Fields(), chosenPlayer);
 }
 
 bool NilManager::NilCheckTeamA() const {

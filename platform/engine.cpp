@@ -210,7 +210,7 @@ void Engine::DoLoadScene(const std::string& name) {
   SceneBuilder builder = it->second;
   builder(*scene_);
   Scene& scene = *scene_;
-  // Every manager is awake before any starts, so Start may rely on every Instance being set.
+  // Every manager is awake before any starts, so Start may rely on every peer being awake.
   for (std::size_t i = 0; i < scene.managers_.size(); ++i)
     scene.managers_[i]->Awake();
   for (std::size_t i = 0; i < scene.managers_.size(); ++i)

@@ -174,7 +174,9 @@ class Engine {
   // Elements kept alive across scene loads live under this root, drawn above the scene.
   Element* PersistentRoot() const { return persistentRoot_.get(); }
 
-  // Program-lifetime objects, one per type, kept across scene loads (class-wide fields).
+  // Program-lifetime objects, one per type, kept across scene loads (class-wide fields). A
+  // manager keeps its class-wide fields, state that outlives the scene, in a nested struct
+  // `Wide` held here: `engine.Global<GameStatsManager::Wide>()`.
   template <class T>
   T& Global() {
     // Each type gets a small number once per program, so finding its object is an index and

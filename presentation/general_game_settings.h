@@ -9,8 +9,6 @@ namespace presentation {
 class GeneralGameSettings : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~GeneralGameSettings() override;
-  void Awake() override;
 
   // The new-game popup and its parts.
   plat::Element* newGameBlack = nullptr;

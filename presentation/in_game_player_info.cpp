@@ -3,7 +3,6 @@
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
 #include "model/player_profile.h"
-#include "platform/instance.h"
 #include "presentation/settings_rules.h"
 
 namespace presentation {
@@ -23,14 +22,6 @@ std::vector<std::string> InGamePlayerInfo::Wide::AllAvatars() {
   for (int i = 1; i <= kAvatarCount; ++i)
     all.push_back(std::to_string(i));
   return all;
-}
-
-InGamePlayerInfo::~InGamePlayerInfo() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void InGamePlayerInfo::Awake() {
-  plat::SetInstance(GetEngine(), this);
 }
 
 void InGamePlayerInfo::SetPlayerInformation() {
@@ -54,10 +45,8 @@ void InGamePlayerInfo::PickingBotsAvatarRandom() {
   Wide& w = Fields(engine);
   if (!w.draws) w.draws.emplace(engine.Seed() ^ kAvatarStream);
   auto bots = PickBotAvatars(PlayerPrefs(engine.Store()).GetPlayerAvatar(), *w.draws);
-  w.chosenAvatarB = bots[0];
-  w.chosenAvatarC = bots[1];
-  w.chosenAvatarD = bots[2];
   for (int seat = 1; seat < 4; ++seat) {
+    w.chosenAvatar[seat] = bots[static_cast<std::size_t>(seat - 1)];
     if (plat::Element* a = view.playerAvatar[seat])
       a->SetSprite(AvatarPicture(bots[static_cast<std::size_t>(seat - 1)]));
     if (plat::Element* name = view.playerName[seat]) name->SetText(kBotNames[seat]);
@@ -76,16 +65,8 @@ void InGamePlayerInfo::SetTeamColors(const std::string& gameMode) {
 
 std::string InGamePlayerInfo::SeatAvatar(plat::Engine& engine, int seat) {
   const Wide& w = Fields(engine);
-  switch (seat) {
-    case 1:
-      return w.chosenAvatarB;
-    case 2:
-      return w.chosenAvatarC;
-    case 3:
-      return w.chosenAvatarD;
-    default:
-      return ShownAvatar(PlayerPrefs(engine.Store()).GetPlayerAvatar());
-  }
+  if (seat >= 1 && seat <= 3) return w.chosenAvatar[seat];
+  return ShownAvatar(PlayerPrefs(engine.Store()).GetPlayerAvatar());
 }
 
 }  // namespace presentation

@@ -27,9 +27,9 @@ class InGamePlayerInfo : public plat::Behaviour {
   // The class-wide fields: the bots' avatars of the game under way (seats B, C, D), read by the
   // end-of-round popup, and the avatar numbers "1".."36".
   struct Wide {
-    std::string chosenAvatarB;
-    std::string chosenAvatarC;
-    std::string chosenAvatarD;
+    // By seat: `chosenAvatar[seat]` for chosenAvatarB .. chosenAvatarD; seat A's stays empty,
+    // as seat A shows the player's stored avatar.
+    std::array<std::string, 4> chosenAvatar;
     std::vector<std::string> generalAvatars = AllAvatars();
     // The bots' draws come from a stream of their own, so they never shift the deal's.
     std::optional<plat::Random> draws;
@@ -37,8 +37,6 @@ class InGamePlayerInfo : public plat::Behaviour {
   };
 
   using Behaviour::Behaviour;
-  ~InGamePlayerInfo() override;
-  void Awake() override;
 
   PlayerInfoView view;
 

@@ -1,6 +1,5 @@
 #include "presentation/smile_manager.h"
 
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 
 namespace presentation {
@@ -10,11 +9,6 @@ using plat::Wait;
 
 SmileManager::~SmileManager() {
   GetEngine().Sequences().CancelOwner(&reactionsOwner_);
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void SmileManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
 }
 
 void SmileManager::Start() {

@@ -38,7 +38,6 @@ class SmileManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
   ~SmileManager() override;
-  void Awake() override;
   void Start() override;
 
   // The elements, and the peer that plays the bubble's pop.

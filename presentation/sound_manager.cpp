@@ -1,17 +1,8 @@
 #include "presentation/sound_manager.h"
 
-#include "platform/instance.h"
 #include "presentation/sound_table.h"
 
 namespace presentation {
-
-SoundManager::~SoundManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void SoundManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 void SoundManager::ThrowingCard() {
   PlaySoundOp(GetEngine(), SoundOp::ThrowingCard);

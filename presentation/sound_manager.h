@@ -8,8 +8,6 @@ namespace presentation {
 class SoundManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~SoundManager() override;
-  void Awake() override;
 
   // A card is played or laid out.
   void ThrowingCard();

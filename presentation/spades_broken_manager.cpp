@@ -1,6 +1,5 @@
 #include "presentation/spades_broken_manager.h"
 
-#include "platform/instance.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_table.h"
 #include "presentation/spades_broken_controller.h"
@@ -10,12 +9,7 @@ namespace presentation {
 using plat::Element;
 using plat::Wait;
 
-SpadesBrokenManager::~SpadesBrokenManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void SpadesBrokenManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
   // The burst's pictures are made with each run: a window decodes them ahead.
   GetEngine().PreparePictures(ParticleBurstPictures());
 }

@@ -22,7 +22,6 @@ struct SpadesBrokenView {
 class SpadesBrokenManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~SpadesBrokenManager() override;
   void Awake() override;
 
   SpadesBrokenView view;

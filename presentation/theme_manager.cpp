@@ -1,7 +1,6 @@
 #include "presentation/theme_manager.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 
 namespace presentation {
 
@@ -10,14 +9,6 @@ plat::Color TableColour(std::string_view storedGameBg) {
   if (storedGameBg == "Red") return plat::Color::Rgb255(151, 40, 58);
   if (storedGameBg == "Black") return plat::Color::Rgb255(50, 54, 68);
   return plat::Color::Rgb255(21, 115, 14);
-}
-
-ThemeManager::~ThemeManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void ThemeManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
 }
 
 void ThemeManager::Start() {

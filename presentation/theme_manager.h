@@ -14,8 +14,6 @@ plat::Color TableColour(std::string_view storedGameBg);
 class ThemeManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~ThemeManager() override;
-  void Awake() override;
   void Start() override;
 
   // The table's background element.

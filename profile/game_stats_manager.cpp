@@ -1,7 +1,6 @@
 #include "profile/game_stats_manager.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "profile/level_manager.h"
 #include "profile/level_rules.h"
@@ -11,12 +10,7 @@ namespace profile {
 
 using plat::Wait;
 
-GameStatsManager::~GameStatsManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void GameStatsManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
   SetAllStats();
 }
 

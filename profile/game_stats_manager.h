@@ -34,8 +34,7 @@ class GameStatsManager : public plat::Behaviour {
   };
 
   using Behaviour::Behaviour;
-  ~GameStatsManager() override;
-  // Registers the instance and loads every counter and the last matches from the store.
+  // Loads every counter and the last matches from the store.
   void Awake() override;
 
   // Optional peer, set by the scene builder (see platform/peer.h): the level raised by the

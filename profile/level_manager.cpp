@@ -1,7 +1,6 @@
 #include "profile/level_manager.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "presentation/result_sounds.h"
 #include "profile/game_stats_manager.h"
@@ -17,14 +16,6 @@ void RaiseLevel(plat::Engine& engine) {
   Stats(engine).previousLevel = level;
   Level(engine).previousLevel = level;
   PlayerPrefs(engine.Store()).SetPreviousLevel(level);
-}
-
-LevelManager::~LevelManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void LevelManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
 }
 
 void LevelManager::Start() {

@@ -15,8 +15,6 @@ class LevelManager : public plat::Behaviour {
   };
 
   using Behaviour::Behaviour;
-  ~LevelManager() override;
-  void Awake() override;
   // Loads the stored level.
   void Start() override;
 

@@ -1,18 +1,9 @@
 #include "profile/player_prefs_manager.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "profile/player_profile_manager.h"
 
 PlayerPrefsManager::PlayerPrefsManager(plat::Scene& scene) : plat::Behaviour(scene) {}
-
-PlayerPrefsManager::~PlayerPrefsManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void PlayerPrefsManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 void PlayerPrefsManager::Start() {
   PlayerPrefs prefs(GetEngine().Store());

@@ -12,10 +12,7 @@ class PlayerPrefsManager : public plat::Behaviour {
 
   // A manager of the given scene.
   explicit PlayerPrefsManager(plat::Scene& scene);
-  ~PlayerPrefsManager() override;
 
-  // Registers this manager as the scene's one instance.
-  void Awake() override;
   // Writes the first-start values on a new install, refreshes the player's profile, counts this
   // start and sets the frame-rate target.
   void Start() override;

@@ -13,10 +13,6 @@ class PlayerProfileManager : public plat::Behaviour {
 
   // A manager of the given scene.
   explicit PlayerProfileManager(plat::Scene& scene);
-  ~PlayerProfileManager() override;
-
-  // Registers this manager as the scene's one instance.
-  void Awake() override;
 
   // Copies the stored name and avatar into the class-wide fields.
   void SetPlayerDetails();

@@ -1,7 +1,6 @@
 #include "progress/badge_manager.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "profile/game_stats_manager.h"
 #include "progress/badge_loops.h"
@@ -27,12 +26,7 @@ BadgeStats CurrentBadgeStats(plat::Engine& engine) {
 
 BadgeManager::BadgeManager(plat::Scene& scene) : Behaviour(scene) {}
 
-BadgeManager::~BadgeManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void BadgeManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
   PrepareBadgeList();
 }
 

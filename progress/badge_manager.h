@@ -20,8 +20,7 @@ class BadgeManager : public plat::Behaviour {
   using Tiles = std::array<BadgeController*, kBadgesPerSection>;
 
   explicit BadgeManager(plat::Scene& scene);
-  ~BadgeManager() override;
-  // Registers the instance and loads the stored list.
+  // Loads the stored list.
   void Awake() override;
 
   // Takes the sixteen tiles' elements and binds each tile's button to its unlock. The tiles

@@ -1,7 +1,6 @@
 #include "progress/goals_manager.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "platform/store.h"
 #include "presentation/popup_motion.h"
 #include "profile/game_stats_manager.h"
@@ -12,12 +11,7 @@ namespace progress {
 
 GoalsManager::GoalsManager(plat::Scene& scene) : Behaviour(scene) {}
 
-GoalsManager::~GoalsManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void GoalsManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
   plat::Random fork = GetEngine().Rng();
   ownRandom_.Seed(fork.Next() ^ 0x9d2c5680a76b3e1fULL);
 }

@@ -25,7 +25,6 @@ class BadgeManager;
 class GoalsManager : public plat::Behaviour {
  public:
   explicit GoalsManager(plat::Scene& scene);
-  ~GoalsManager() override;
   void Awake() override;
   // The daily check when the scene starts.
   void Start() override;

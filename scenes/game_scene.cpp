@@ -72,7 +72,7 @@ bool HandStillDealt(const std::vector<plat::Element*>& hand) {
 void LayHandAOut(plat::Engine& engine, AlignmentManager& align) {
   plat::Element* container = align.playerContainer[0];
   std::vector<plat::Element*> hand;
-  for (plat::Element* card : Hands(engine).playerACards)
+  for (plat::Element* card : Hands(engine).cards[0])
     if (card->Parent() == container) hand.push_back(card);
   if (!container || hand.empty()) return;
   auto& tweens = engine.Tweens();
@@ -96,7 +96,7 @@ void LayHandAOut(plat::Engine& engine, AlignmentManager& align) {
 // Waits for the deal-in to have turned the whole hand over, then lays the hand out for the
 // container it has now.
 plat::Task LayHandAOutAfterTheDeal(plat::Engine& engine, AlignmentManager& align) {
-  while (HandStillDealt(Hands(engine).playerACards))
+  while (HandStillDealt(Hands(engine).cards[0]))
     co_await plat::Wait{0.05};
   co_await plat::Wait{0.05};
   LayHandAOut(engine, align);
@@ -108,7 +108,7 @@ void RelayHandA(plat::Scene& scene) {
   auto* align = scene.FindManager<AlignmentManager>();
   if (!align) return;
   plat::Engine& engine = scene.GetEngine();
-  if (HandStillDealt(Hands(engine).playerACards))
+  if (HandStillDealt(Hands(engine).cards[0]))
     align->StartSequence(LayHandAOutAfterTheDeal(engine, *align));
   else
     LayHandAOut(engine, *align);

@@ -34,6 +34,8 @@ namespace {
 // Every manager the table's managers call, as the scene has them (null where it has none).
 struct TableManagers {
   table::TableState* state;
+  // The program's scores (bids, tricks taken and totals), which outlive the scene.
+  scoring::ScoreState* scoreState;
   table::DealManager* deal;
   table::DeckManager* deck;
   table::TurnManager* turn;
@@ -61,6 +63,7 @@ struct TableManagers {
 TableManagers ManagersOf(plat::Scene& scene, table::TableState& state) {
   return {
       .state = &state,
+      .scoreState = &scoring::ScoreManager::Fields(scene.GetEngine()),
       .deal = scene.FindManager<table::DealManager>(),
       .deck = scene.FindManager<table::DeckManager>(),
       .turn = scene.FindManager<table::TurnManager>(),
@@ -136,6 +139,7 @@ void WireTableSide(const TableManagers& m) {
   }
   if (m.bots) {
     m.bots->state = m.state;
+    m.bots->scores = m.scoreState;
     m.bots->peers = {.turn = m.turn, .thrower = m.thrower, .spadesBroken = m.spadesBroken};
   }
 }

@@ -188,18 +188,18 @@ void BuildEndTurnPopup(plat::Scene& scene, Element* canvas) {
   SideParts a = MakeSide(team, "TeamA", {-170, 0}, 2, "Us");
   SideParts b = MakeSide(team, "TeamB", {170, 0}, 2, "Them");
   end.teamContainer = team;
-  end.teamA1Avatar = a.avatar[0], end.teamA2Avatar = a.avatar[1];
-  end.teamB1Avatar = b.avatar[0], end.teamB2Avatar = b.avatar[1];
-  end.teamA1Nil = a.nil[0], end.teamA1NilFail = a.nilFail[0];
-  end.teamA2Nil = a.nil[1], end.teamA2NilFail = a.nilFail[1];
-  end.teamB1Nil = b.nil[0], end.teamB1NilFail = b.nilFail[0];
-  end.teamB2Nil = b.nil[1], end.teamB2NilFail = b.nilFail[1];
+  end.teamAvatar[0] = a.avatar[0], end.teamAvatar[2] = a.avatar[1];
+  end.teamAvatar[1] = b.avatar[0], end.teamAvatar[3] = b.avatar[1];
+  end.teamNil[0] = a.nil[0], end.teamNilFail[0] = a.nilFail[0];
+  end.teamNil[2] = a.nil[1], end.teamNilFail[2] = a.nilFail[1];
+  end.teamNil[1] = b.nil[0], end.teamNilFail[1] = b.nilFail[0];
+  end.teamNil[3] = b.nil[1], end.teamNilFail[3] = b.nilFail[1];
   end.teamATurnScore = a.turn, end.teamATotalScore = a.total, end.trophyA = a.trophy;
   end.teamBTurnScore = b.turn, end.teamBTotalScore = b.total, end.trophyB = b.trophy;
-  end.teamA1Avatar->SetSprite("Images/Avatars/1");
-  end.teamA2Avatar->SetSprite("Images/Avatars/3");
-  end.teamB1Avatar->SetSprite("Images/Avatars/2");
-  end.teamB2Avatar->SetSprite("Images/Avatars/4");
+  end.teamAvatar[0]->SetSprite("Images/Avatars/1");
+  end.teamAvatar[2]->SetSprite("Images/Avatars/3");
+  end.teamAvatar[1]->SetSprite("Images/Avatars/2");
+  end.teamAvatar[3]->SetSprite("Images/Avatars/4");
 
   Element* solo = MakeElement(popup, "SoloContainer", {0, 22}, {680, 280});
   for (int seat = 0; seat < 4; ++seat) {

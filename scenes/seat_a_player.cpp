@@ -85,12 +85,13 @@ bool SeatAPlayer::Bid() {
 
 bool SeatAPlayer::Play() {
   if (!table_ || table_->turn.playerTurn != 0) return false;
-  auto& hand = table_->hands.playerACards;
+  auto& hand = table_->hands.cards[0];
   bool any = false;
   for (auto* e : hand)
     if (auto* c = e->GetComponent<CardTouch>(); c && c->touchable) any = true;
   if (!any) return false;
-  std::string code = BotManager::ChooseCard(engine_, *table_, 0);
+  std::string code =
+      BotManager::ChooseCard(engine_, *table_, scoring::ScoreManager::Fields(engine_), 0);
   decisions_ += 1;
   for (auto* e : hand)
     if (e->Name() == code) return e->Touch();

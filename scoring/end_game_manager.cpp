@@ -1,19 +1,10 @@
 #include "scoring/end_game_manager.h"
 
-#include "platform/instance.h"
 #include "presentation/popup_motion.h"
 
 namespace scoring {
 
 using plat::Wait;
-
-EndGameManager::~EndGameManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void EndGameManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 void EndGameManager::BurstAnim() {
   if (burstStarted_) return;

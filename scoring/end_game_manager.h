@@ -11,8 +11,6 @@ namespace scoring {
 class EndGameManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~EndGameManager() override;
-  void Awake() override;
 
   // The scene's pieces of the effects.
   plat::Element* burstA = nullptr;

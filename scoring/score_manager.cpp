@@ -1,19 +1,10 @@
 #include "scoring/score_manager.h"
 
 #include "model/game_settings.h"
-#include "platform/instance.h"
 
 namespace scoring {
 
 ScoreManager::ScoreManager(plat::Scene& scene) : plat::Behaviour(scene) {}
-
-ScoreManager::~ScoreManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void ScoreManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 int* ScoreManager::BidOf(int seat) const {
   return seat >= 0 && seat < 4 ? &Fields().playerBid[seat] : nullptr;

@@ -16,8 +16,6 @@ class ScoreManager : public plat::Behaviour {
   using Wide = ScoreState;
 
   explicit ScoreManager(plat::Scene& scene);
-  ~ScoreManager() override;
-  void Awake() override;
 
   // The bid indicators of seats A..D (the bidding side's point indicators), which a cleared
   // round shows as "-"; set by the scene builder.

@@ -1,7 +1,6 @@
 #include "scoring/scoreboard_manager.h"
 
 #include "model/game_settings.h"
-#include "platform/instance.h"
 #include "presentation/popup_motion.h"
 #include "presentation/smile_manager.h"
 #include "presentation/sound_manager.h"
@@ -19,14 +18,6 @@ bool SoloGame(plat::Engine& engine) {
 }  // namespace
 
 ScoreboardManager::ScoreboardManager(plat::Scene& scene) : plat::Behaviour(scene) {}
-
-ScoreboardManager::~ScoreboardManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void ScoreboardManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 bool ScoreboardManager::TallScreen() const {
   return GetEngine().ScreenTallerThan(7, 10);

@@ -20,8 +20,6 @@ namespace scoring {
 class ScoreboardManager : public plat::Behaviour {
  public:
   explicit ScoreboardManager(plat::Scene& scene);
-  ~ScoreboardManager() override;
-  void Awake() override;
 
   // Optional peers, set by the scene builder (see platform/peer.h): the pop sound and the
   // seats' reactions to a bid made.

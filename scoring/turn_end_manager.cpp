@@ -2,7 +2,6 @@
 
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/in_game_player_info.h"
 #include "presentation/new_game_popup.h"
@@ -26,6 +25,9 @@ using plat::Wait;
 
 namespace {
 
+// The seats of the team layout in its order: team A's side (A, C), then team B's (B, D).
+constexpr std::array<int, 4> kTeamSideSeats{0, 2, 1, 3};
+
 void SetScoreText(plat::Element* text, const std::string& value, ScoreTone tone) {
   if (!text) return;
   text->SetText(value);
@@ -42,14 +44,6 @@ void ShowTotal(plat::Element* text, int total) {
 }
 
 }  // namespace
-
-TurnEndManager::~TurnEndManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void TurnEndManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 plat::Task TurnEndManager::DeckEndPopup() {
   if (!endTurnPopup) co_return;
@@ -82,9 +76,10 @@ void TurnEndManager::KillAlNilStates() {
     }
     return;
   }
-  for (auto* mark : {teamA1Nil, teamA1NilFail, teamA2Nil, teamA2NilFail, teamB1Nil, teamB1NilFail,
-                     teamB2Nil, teamB2NilFail})
-    presentation::SetShown(mark, false);
+  for (int seat : kTeamSideSeats) {
+    presentation::SetShown(teamNil[seat], false);
+    presentation::SetShown(teamNilFail[seat], false);
+  }
 }
 
 void TurnEndManager::DeckEndPopupContent() {
@@ -160,14 +155,10 @@ void TurnEndManager::ShowAvatar(int seat, plat::Element* avatar) {
 void TurnEndManager::FillTeamLayout() {
   auto& engine = GetEngine();
   int length = model::Settings(engine).chosenScore;
-  ShowAvatar(0, teamA1Avatar);
-  ShowAvatar(2, teamA2Avatar);
-  ShowAvatar(1, teamB1Avatar);
-  ShowAvatar(3, teamB2Avatar);
-  ShowNilMarks(0, teamA1Nil, teamA1NilFail);
-  ShowNilMarks(2, teamA2Nil, teamA2NilFail);
-  ShowNilMarks(1, teamB1Nil, teamB1NilFail);
-  ShowNilMarks(3, teamB2Nil, teamB2NilFail);
+  for (int seat : kTeamSideSeats)
+    ShowAvatar(seat, teamAvatar[seat]);
+  for (int seat : kTeamSideSeats)
+    ShowNilMarks(seat, teamNil[seat], teamNilFail[seat]);
 
   ScoreState s = ScoreManager::Fields(engine);
   int rA = CalculateTeamScore(s, "A", length);

@@ -34,8 +34,6 @@ class ScoreboardManager;
 class TurnEndManager : public plat::Behaviour {
  public:
   using Behaviour::Behaviour;
-  ~TurnEndManager() override;
-  void Awake() override;
 
   // The seat index of the winner of a finished solo game.
   int soloWinner = -1;
@@ -66,19 +64,13 @@ class TurnEndManager : public plat::Behaviour {
   // The two layouts; one is shown.
   plat::Element* teamContainer = nullptr;
   plat::Element* soloContainer = nullptr;
-  // Team layout, in seat order A, C (team A) and B, D (team B).
-  plat::Element* teamA1Avatar = nullptr;
-  plat::Element* teamA2Avatar = nullptr;
-  plat::Element* teamB1Avatar = nullptr;
-  plat::Element* teamB2Avatar = nullptr;
-  plat::Element* teamA1Nil = nullptr;
-  plat::Element* teamA1NilFail = nullptr;
-  plat::Element* teamA2Nil = nullptr;
-  plat::Element* teamA2NilFail = nullptr;
-  plat::Element* teamB1Nil = nullptr;
-  plat::Element* teamB1NilFail = nullptr;
-  plat::Element* teamB2Nil = nullptr;
-  plat::Element* teamB2NilFail = nullptr;
+  // Team layout. The seats' pictures and nil marks are indexed by seat (0 A .. 3 D); team A's
+  // side shows seats A and C, team B's seats B and D: `teamAvatar[seat]` for teamA1Avatar (A),
+  // teamB1Avatar (B), teamA2Avatar (C) and teamB2Avatar (D), and the same for `teamNil[seat]`
+  // (teamA1Nil ..) and `teamNilFail[seat]` (teamA1NilFail ..).
+  std::array<plat::Element*, 4> teamAvatar{};
+  std::array<plat::Element*, 4> teamNil{};
+  std::array<plat::Element*, 4> teamNilFail{};
   plat::Element* teamATurnScore = nullptr;
   plat::Element* teamATotalScore = nullptr;
   plat::Element* teamBTurnScore = nullptr;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/instance.h"
 #include "services/offline_ad_network.h"
 #include "services/service_settings.h"
 
@@ -127,7 +126,6 @@ AdsManager::AdsManager(plat::Scene& scene)
 AdsManager::~AdsManager() {
   --wide_.alive;
   if (wide_.Instance == this) wide_.Instance = nullptr;
-  plat::ClearInstance(engine_, this);
 }
 
 void AdsManager::Awake() {
@@ -139,7 +137,6 @@ void AdsManager::SetUpSingleton() {
   if (wide_.alive < 2 || !wide_.Instance) {
     survives_ = true;
     wide_.Instance = this;
-    plat::SetInstance(engine_, this);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "services/analytic_manager.h"
 
-#include "platform/instance.h"
 #include "services/service_set.h"
 
 namespace services {
@@ -8,11 +7,6 @@ namespace services {
 AnalyticManager::~AnalyticManager() {
   // An answer still on its way is addressed to this listener.
   GetEngine().Sequences().CancelOwner(static_cast<TrackingListener*>(this));
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void AnalyticManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
 }
 
 void AnalyticManager::Start() {

@@ -11,7 +11,6 @@ class AnalyticManager : public plat::Behaviour, public TrackingListener {
  public:
   using Behaviour::Behaviour;
   ~AnalyticManager() override;
-  void Awake() override;
   void Start() override;
   void OnTrackingAuthorization(TrackingAuthorization answer) override;
 };

@@ -1,17 +1,8 @@
 #include "services/notification_manager.h"
 
-#include "platform/instance.h"
 #include "services/service_set.h"
 
 namespace services {
-
-NotificationManager::~NotificationManager() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
-void NotificationManager::Awake() {
-  plat::SetInstance(GetEngine(), this);
-}
 
 void NotificationManager::Start() {
   NotificationService& service = Notifications(GetEngine());

@@ -12,8 +12,6 @@ class NotificationManager : public plat::Behaviour {
   static constexpr const char* kUnavailable = "Reminders are not available here.";
 
   using Behaviour::Behaviour;
-  ~NotificationManager() override;
-  void Awake() override;
   void Start() override;
 
   // Schedule one reminder each; false when the service could not.

@@ -1,17 +1,11 @@
 #include "services/review_controller.h"
 
 #include "model/player_prefs.h"
-#include "platform/instance.h"
 #include "services/service_set.h"
 
 namespace services {
 
-ReviewController::~ReviewController() {
-  plat::ClearInstance(GetEngine(), this);
-}
-
 void ReviewController::Awake() {
-  plat::SetInstance(GetEngine(), this);
   reviewManager = &Review(GetEngine());
 }
 

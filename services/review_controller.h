@@ -15,7 +15,6 @@ class ReviewController : public plat::Behaviour {
   static constexpr double kReviewDelay = 0.5;
 
   using Behaviour::Behaviour;
-  ~ReviewController() override;
   void Awake() override;
 
   // Timed sequence: the review prompt. Stops at once when fewer than four games were started

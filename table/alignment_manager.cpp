@@ -37,7 +37,7 @@ char SuitLetter(const plat::Element* e) {
 }  // namespace
 
 float AlignmentManager::CardWidth() const {
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   return hand.empty() ? 0.0f : hand.front()->Size().x;
 }
 
@@ -55,11 +55,11 @@ std::vector<float> AlignmentManager::TwistCalculator(int playerCount) const {
 }
 
 std::vector<float> AlignmentManager::HeightCalculator(const std::vector<float>& twistList) const {
-  return FanHeights(twistList, static_cast<int>(state->hands.playerACards.size()));
+  return FanHeights(twistList, static_cast<int>(state->hands.cards[0].size()));
 }
 
 void AlignmentManager::DividingPlayerCards() {
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   for (int i = 0; i < 13 && !hand.empty(); ++i) {
     plat::Element* e = hand.front();
     switch (SuitLetter(e)) {
@@ -83,7 +83,7 @@ void AlignmentManager::DividingPlayerCards() {
 void AlignmentManager::SortingPlayerCards() {
   PlayerPrefs prefs(GetEngine().Store());
   bool highFirst = prefs.GetCardOrder() == 1;
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   for (auto* list : {&listOfDiamonds, &listOfClubs, &listOfHearts, &listOfSpades}) {
     std::stable_sort(list->begin(), list->end(), [](plat::Element* a, plat::Element* b) {
       return a->Name().substr(1, 2) < b->Name().substr(1, 2);
@@ -95,7 +95,7 @@ void AlignmentManager::SortingPlayerCards() {
 
 void AlignmentManager::ChosenCardList() {
   chosenCardList.clear();
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   for (const char* suit : {"H", "D", "C", "S"}) {
     bool chosen = chosenTypes.empty() ||
                   std::find(chosenTypes.begin(), chosenTypes.end(), suit) != chosenTypes.end();
@@ -115,9 +115,8 @@ void AlignmentManager::AlignTheCards() {
   // The deal-in belongs to the game: its cards are gone when a new game deals again.
   auto& engine = GetEngine();
   StartGameSequence(engine, AlignPlayerCardsFirst(gap, twist, height, 13));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[1], h.playerBCards));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[2], h.playerCCards));
-  StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[3], h.playerDCards));
+  for (int seat = 1; seat < 4; ++seat)
+    StartGameSequence(engine, AlignOpponentCardsFirst(playerContainer[seat], h.cards[seat]));
 }
 
 plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
@@ -126,7 +125,7 @@ plat::Task AlignmentManager::AlignPlayerCardsFirst(std::vector<float> gapList,
   auto& engine = GetEngine();
   auto& tweens = engine.Tweens();
   PlayerPrefs prefs(engine.Store());
-  std::vector<plat::Element*> hand = state->hands.playerACards;
+  std::vector<plat::Element*> hand = state->hands.cards[0];
   for (auto* card : hand)
     card->SetParent(playerContainer[0], true);
   float angle = Angle0To360(playerContainer[0]->LocalRotation());
@@ -159,7 +158,7 @@ plat::Task AlignmentManager::FlipTheCard() {
   auto& tweens = engine.Tweens();
   PlayerPrefs prefs(engine.Store());
   std::string style = ShownCardStyle(prefs.GetCardStyle());
-  std::vector<plat::Element*> hand = state->hands.playerACards;
+  std::vector<plat::Element*> hand = state->hands.cards[0];
   for (auto* card : hand) {
     if (card->IsDestroyed()) continue;
     std::string face = "Images/Cards/" + style + "/" + card->Name();
@@ -215,7 +214,7 @@ void AlignmentManager::AlignPlayerContainer() {
 
 void AlignmentManager::AlignPlayerContainerTwoLines() {
   auto& engine = GetEngine();
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   if (hand.empty()) return;
   ChosenCardList();
   MarkPlayableCards();
@@ -224,7 +223,7 @@ void AlignmentManager::AlignPlayerContainerTwoLines() {
 
 void AlignmentManager::AllignPlayerContainerSingleLine() {
   auto& engine = GetEngine();
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   if (hand.empty()) return;
   ChosenCardList();
   int n = static_cast<int>(hand.size());
@@ -245,7 +244,7 @@ void AlignmentManager::AllignPlayerContainerSingleLine() {
 
 // Seat A's cards that may be played now are bright and touchable, the others dimmed.
 void AlignmentManager::MarkPlayableCards() {
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
     plat::Element* card = hand[i];
     auto* c = card->GetComponent<CardTouch>();
@@ -263,21 +262,10 @@ void AlignmentManager::MarkPlayableCards() {
 
 void AlignmentManager::AlignOpponentContainer() {
   auto& h = state->hands;
-  plat::Element* container = nullptr;
-  std::vector<plat::Element*>* cards = nullptr;
-  switch (state->turn.playerTurn) {
-    case 1:
-      container = playerContainer[1], cards = &h.playerBCards;
-      break;
-    case 2:
-      container = playerContainer[2], cards = &h.playerCCards;
-      break;
-    case 3:
-      container = playerContainer[3], cards = &h.playerDCards;
-      break;
-    default:
-      return;
-  }
+  int seat = state->turn.playerTurn;
+  if (seat < 1 || seat > 3) return;
+  plat::Element* container = playerContainer[seat];
+  std::vector<plat::Element*>* cards = &h.cards[seat];
   if (cards->empty()) return;
   int n = static_cast<int>(cards->size());
   auto gap = GapCalculatorRest(n);

@@ -34,7 +34,7 @@ class AlignmentManager : public plat::Behaviour {
   std::vector<plat::Element*> listOfDiamonds, listOfClubs, listOfHearts, listOfSpades;
   // The suits seat A may play now ("H", "D", "C", "S"); empty while it is not seat A's turn.
   std::vector<std::string> chosenTypes;
-  // Positions in playerACards of the cards of the suits in chosenTypes.
+  // Positions in seat A's cards (hands.cards[0]) of the cards of the suits in chosenTypes.
   std::vector<int> chosenCardList;
 
   // Sorts a new hand and starts the deal-in of all four hands.

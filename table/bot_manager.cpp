@@ -3,7 +3,7 @@
 #include "bots/bot_play.h"
 #include "model/game_settings.h"
 #include "presentation/spades_broken_manager.h"
-#include "scoring/score_manager.h"
+#include "scoring/scoring_rules.h"
 #include "table/deck_manager.h"
 #include "table/game_logic.h"
 #include "table/game_sequences.h"
@@ -15,8 +15,9 @@ namespace table {
 using plat::Wait;
 
 void BotManager::Awake() {
-  plat::RequirePeers(*this, "BotManager",
-                     {{"state", state}, {"turn", peers.turn}, {"thrower", peers.thrower}});
+  plat::RequirePeers(
+      *this, "BotManager",
+      {{"state", state}, {"scores", scores}, {"turn", peers.turn}, {"thrower", peers.thrower}});
 }
 
 void BotManager::BotPlay() {
@@ -25,7 +26,8 @@ void BotManager::BotPlay() {
   StartGameSequence(engine, BotPlayLogic());
 }
 
-bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState& table, int seat) {
+bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState& table,
+                                         const scoring::ScoreState& scores, int seat) {
   const TrickState& t = table.trick;
   auto& settings = model::Settings(engine);
   bots::BotPlayInput input;
@@ -37,7 +39,6 @@ bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState&
   input.highestPlayer = t.highestPlayer;
   input.spadesBroken = t.spadesBroken;
   input.thrownCardRecords = t.thrownCardRecords;
-  auto& scores = scoring::ScoreManager::Fields(engine);
   input.bids = scores.playerBid;
   input.points = scores.playerPoint;
   input.gameMode = settings.gameMode;
@@ -45,9 +46,10 @@ bots::BotPlayInput BotManager::ReadTable(plat::Engine& engine, const TableState&
   return input;
 }
 
-std::string BotManager::ChooseCard(plat::Engine& engine, const TableState& table, int seat) {
+std::string BotManager::ChooseCard(plat::Engine& engine, const TableState& table,
+                                   const scoring::ScoreState& scores, int seat) {
   if (seat < 0 || seat > 3) return "";
-  return bots::ChooseBotCard(ReadTable(engine, table, seat), engine.Rng());
+  return bots::ChooseBotCard(ReadTable(engine, table, scores, seat), engine.Rng());
 }
 
 plat::Task BotManager::BotPlayLogic() {
@@ -59,24 +61,11 @@ plat::Task BotManager::BotPlayLogic() {
     co_await Wait{0.1};
 
   int seat = state->turn.playerTurn;
-  auto& hands = state->hands;
-  std::vector<plat::Element*>* elements = nullptr;
-  switch (seat) {
-    case 1:
-      elements = &hands.playerBCards;
-      break;
-    case 2:
-      elements = &hands.playerCCards;
-      break;
-    case 3:
-      elements = &hands.playerDCards;
-      break;
-    default:
-      co_return;
-  }
-  std::string card = ChooseCard(engine, *state, seat);
-  if (card.empty() || elements->empty()) co_return;
-  peers.thrower->BotThrowCard(card, *elements);
+  if (seat < 1 || seat > 3) co_return;
+  auto& elements = state->hands.cards[seat];
+  std::string card = ChooseCard(engine, *state, *scores, seat);
+  if (card.empty() || elements.empty()) co_return;
+  peers.thrower->BotThrowCard(card, elements);
 }
 
 }  // namespace table

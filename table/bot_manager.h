@@ -8,6 +8,9 @@
 namespace presentation {
 class SpadesBrokenManager;
 }
+namespace scoring {
+struct ScoreState;
+}
 
 namespace table {
 
@@ -22,6 +25,9 @@ class BotManager : public plat::Behaviour {
 
   // The table's state of the game under way; required, set by the scene builder.
   plat::Required<TableState> state;
+  // The bids and tricks taken of the game under way, which the bots read; required, set by the
+  // scene builder.
+  plat::Required<const scoring::ScoreState> scores;
   // The managers a bot's turn calls, set by the scene builder (see platform/peer.h).
   struct Peers {
     // Required: the turn indicators and the thrower that plays the chosen card.
@@ -38,9 +44,11 @@ class BotManager : public plat::Behaviour {
   plat::Task BotPlayLogic();
   // What the acting seat sees of the table: its hand, the trick in play, the records of the
   // earlier tricks, the bids, the tricks taken and the game's options.
-  static bots::BotPlayInput ReadTable(plat::Engine& engine, const TableState& table, int seat);
+  static bots::BotPlayInput ReadTable(plat::Engine& engine, const TableState& table,
+                                      const scoring::ScoreState& scores, int seat);
   // The card the bot in playerTurn plays now, by the bot card procedure.
-  static std::string ChooseCard(plat::Engine& engine, const TableState& table, int seat);
+  static std::string ChooseCard(plat::Engine& engine, const TableState& table,
+                                const scoring::ScoreState& scores, int seat);
 };
 
 }  // namespace table

@@ -17,10 +17,7 @@ void DealManager::DealDeck() {
   deckManager.GeneralClearList();
   dealer_.DealCards(engine.Rng());
   auto& hands = state->hands;
-  hands.playerACardList = dealer_.hands[0];
-  hands.playerBCardList = dealer_.hands[1];
-  hands.playerCCardList = dealer_.hands[2];
-  hands.playerDCardList = dealer_.hands[3];
+  hands.cardList = dealer_.hands;
   if (auto& onDeal = Events(engine).onDeal) onDeal(dealer_.chosenPick, dealer_.hands);
   deckManager.GenerateCards();
 }

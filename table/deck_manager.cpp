@@ -200,14 +200,10 @@ void DeckManager::GeneralClearList() {
   a.listOfSpades.clear();
   a.listOfHearts.clear();
   auto& h = state->hands;
-  h.playerACards.clear();
-  h.playerBCards.clear();
-  h.playerCCards.clear();
-  h.playerDCards.clear();
-  h.playerACardList.clear();
-  h.playerBCardList.clear();
-  h.playerCCardList.clear();
-  h.playerDCardList.clear();
+  for (auto& cards : h.cards)
+    cards.clear();
+  for (auto& list : h.cardList)
+    list.clear();
   auto& t = state->trick;
   t.playCount = 0;
   t.chosenSuit.reset();
@@ -228,7 +224,7 @@ void DeckManager::NewGameClearList() {
 }
 
 void DeckManager::GenerateCards() {
-  if (state->hands.playerACardList.empty()) return;
+  if (state->hands.cardList[0].empty()) return;
   DealPlayersCards();
   peers.alignment->AlignTheCards();
 }
@@ -251,17 +247,18 @@ void DeckManager::DealPlayersCards() {
     });
     return e;
   };
-  for (int i = 0; i < 13 && !h.playerACardList.empty(); ++i) {
-    std::string code = h.playerACardList.front();
+  auto& codes = h.cardList[0];
+  for (int i = 0; i < 13 && !codes.empty(); ++i) {
+    std::string code = codes.front();
     plat::Element* e = make(code);
-    h.playerACardList.erase(h.playerACardList.begin());
-    h.playerACards.push_back(e);
+    codes.erase(codes.begin());
+    h.cards[0].push_back(e);
     e->SetSprite("Images/Cards/" + style + "/" + code);
   }
-  for (auto* list : {&h.playerBCards, &h.playerCCards, &h.playerDCards}) {
+  for (int seat = 1; seat < 4; ++seat) {
     for (int i = 0; i < 13; ++i) {
       plat::Element* e = make("UNCard");
-      list->push_back(e);
+      h.cards[seat].push_back(e);
       e->SetSprite(back);
     }
   }
@@ -282,7 +279,7 @@ void DeckManager::DeleteAllCards() {
 void DeckManager::PlayerTurnSetup() {
   peers.turn->PlayerTurnControl();
   std::vector<model::Card> hand;
-  for (auto* e : state->hands.playerACards)
+  for (auto* e : state->hands.cards[0])
     if (auto card = model::ParseCard(e->Name())) hand.push_back(*card);
   auto& t = state->trick;
   AlignmentManager& alignment = *peers.alignment;
@@ -305,10 +302,11 @@ void DeckManager::RemoveFromSuits(plat::Element* chosenCard) {
 
 void DeckManager::RemoveThrownCard(const std::string& chosenCard) {
   auto& h = state->hands;
-  for (auto* list : {&h.playerBCardList, &h.playerCCardList, &h.playerDCardList}) {
-    auto it = std::find(list->begin(), list->end(), chosenCard);
-    if (it != list->end()) {
-      list->erase(it);
+  for (int seat = 1; seat < 4; ++seat) {
+    auto& list = h.cardList[seat];
+    auto it = std::find(list.begin(), list.end(), chosenCard);
+    if (it != list.end()) {
+      list.erase(it);
       return;
     }
   }

@@ -7,23 +7,13 @@
 namespace table {
 
 std::vector<std::string> HandCodes(const HandsState& hands, int seat) {
-  switch (seat) {
-    case 0: {
-      std::vector<std::string> codes;
-      codes.reserve(hands.playerACards.size());
-      for (const plat::Element* card : hands.playerACards)
-        codes.push_back(card->Name());
-      return codes;
-    }
-    case 1:
-      return hands.playerBCardList;
-    case 2:
-      return hands.playerCCardList;
-    case 3:
-      return hands.playerDCardList;
-    default:
-      return {};
-  }
+  if (seat < 0 || seat > 3) return {};
+  if (seat != 0) return hands.cardList[seat];
+  std::vector<std::string> codes;
+  codes.reserve(hands.cards[0].size());
+  for (const plat::Element* card : hands.cards[0])
+    codes.push_back(card->Name());
+  return codes;
 }
 
 namespace {

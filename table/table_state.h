@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,11 +12,12 @@
 
 namespace table {
 
-// The four hands: the codes of each seat (seat A's only until its card elements are made) and
-// the card elements of each seat.
+// The four hands, indexed by seat (0 A .. 3 D): the codes of each seat (seat A's only until its
+// card elements are made), `cardList[seat]` for playerACardList .. playerDCardList, and the card
+// elements of each seat, `cards[seat]` for playerACards .. playerDCards.
 struct HandsState {
-  std::vector<std::string> playerACardList, playerBCardList, playerCCardList, playerDCardList;
-  std::vector<plat::Element*> playerACards, playerBCards, playerCCards, playerDCards;
+  std::array<std::vector<std::string>, 4> cardList;
+  std::array<std::vector<plat::Element*>, 4> cards;
 };
 
 // The trick in play and the game-end state.

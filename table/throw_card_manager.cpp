@@ -57,7 +57,7 @@ void ThrowCardManager::ThrowCard(plat::Element* pickedCard) {
   SetHighestSuit(code);
 
   if (auto* card = pickedCard->GetComponent<CardTouch>()) card->touchable = false;
-  auto& hand = state->hands.playerACards;
+  auto& hand = state->hands.cards[0];
   hand.erase(std::remove(hand.begin(), hand.end(), pickedCard), hand.end());
   deck.RemoveFromSuits(pickedCard);
   t.thrownCardList.push_back(pickedCard);

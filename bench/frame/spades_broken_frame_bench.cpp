@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/renderer.h"
 #include "presentation/launch_scene.h"
@@ -80,7 +79,7 @@ void BM_TableFrameWithoutEffect(benchmark::State& state) {
 // leaves them; the table's own sequences wait for it meanwhile, as the bots do.
 void BM_TableFrameDuringSpadesBroken(benchmark::State& state) {
   DrawnTable t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  auto& effect = plat::InstanceOf<presentation::SpadesBrokenManager>(*t.engine);
+  auto& effect = *t.engine->CurrentScene()->FindManager<presentation::SpadesBrokenManager>();
   double started = 0;
   auto restart = [&] {
     effect.NewGame();

@@ -3,7 +3,6 @@
 #include "model/game_settings.h"
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "scenes/game_scene.h"
 #include "table/deck_manager.h"
@@ -14,13 +13,13 @@ namespace {
 // The table scene on its very first start: no game has ever been started.
 class HandLayoutFirstStart : public ::testing::Test {
  protected:
-  std::size_t CardsOfSeatA() { return table::Hands(engine).playerACards.size(); }
+  std::size_t CardsOfSeatA() { return table::Hands(engine).cards[0].size(); }
   PlayerPrefs Prefs() { return t.Prefs(); }
 
   scenes_test::TestTable t{{.seed = 3}};
   plat::Engine& engine = t.engine;
   presentation::GeneralGameSettings* settings =
-      plat::FindInstance<presentation::GeneralGameSettings>(engine);
+      engine.CurrentScene()->FindManager<presentation::GeneralGameSettings>();
 };
 
 TEST_F(HandLayoutFirstStart, ThePopupOpensInsteadOfTheDeal) {
@@ -102,6 +101,9 @@ TEST_F(HandLayoutFirstStart, ACardStyleStoresItClosesThePopupAndStartsTheFirstGa
   ASSERT_TRUE(settings->sortingHigh->Click());
   engine.Advance(0.35);
   ASSERT_TRUE(settings->alignmentOne->Click());
+  // A second tap of the same or the other style, as in a double tap, starts nothing more.
+  EXPECT_FALSE(settings->alignmentOne->Click());
+  EXPECT_FALSE(settings->alignmentTwo->Click());
   EXPECT_EQ(Prefs().GetCardStyle(), "Classic");
   EXPECT_EQ(Prefs().GetCardOrder(), 1);
   EXPECT_FALSE(settings->alignmentTwo->Interactable());

@@ -63,11 +63,11 @@ TEST_F(PlayerInfoTest, SeatAShowsThePlayerAndTheBotsThreeOtherAvatars) {
         seen.insert(Avatar(seat));
       EXPECT_EQ(seen.size(), 4u);
       auto& w = InGamePlayerInfo::Fields(engine);
-      EXPECT_EQ(Avatar(1), "Images/Avatars/" + w.chosenAvatarB);
-      EXPECT_EQ(Avatar(2), "Images/Avatars/" + w.chosenAvatarC);
-      EXPECT_EQ(Avatar(3), "Images/Avatars/" + w.chosenAvatarD);
+      EXPECT_EQ(Avatar(1), "Images/Avatars/" + w.chosenAvatar[1]);
+      EXPECT_EQ(Avatar(2), "Images/Avatars/" + w.chosenAvatar[2]);
+      EXPECT_EQ(Avatar(3), "Images/Avatars/" + w.chosenAvatar[3]);
       EXPECT_EQ(InGamePlayerInfo::SeatAvatar(engine, 0), shown);
-      EXPECT_EQ(InGamePlayerInfo::SeatAvatar(engine, 2), w.chosenAvatarC);
+      EXPECT_EQ(InGamePlayerInfo::SeatAvatar(engine, 2), w.chosenAvatar[2]);
       EXPECT_EQ(info->view.playerName[0]->Text(), "Anna");
     }
   }

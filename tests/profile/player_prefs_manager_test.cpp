@@ -7,7 +7,6 @@
 
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "profile/player_profile_manager.h"
 #include "tests/temp_folder.h"
 
@@ -191,20 +190,19 @@ TEST(SettingsReset, KeepsNameAvatarAndCountersAfterAStart) {
   EXPECT_EQ(prefs.GetGameType(), "team");
 }
 
-TEST(PlayerProfileManager, RegistersItselfAndLeavesWithTheScene) {
+TEST(PlayerProfileManager, BelongsToItsSceneAndLeavesWithIt) {
   auto engine = MakeEngine(nullptr, Order::PrefsFirst);
   engine->RegisterScene("Lobby", [](plat::Scene&) {});
   engine->LoadScene("Game");
   engine->Frame();
   auto* profile = engine->CurrentScene()->FindManager<PlayerProfileManager>();
   ASSERT_NE(profile, nullptr);
-  EXPECT_EQ(plat::FindInstance<PlayerProfileManager>(*engine), profile);
-  EXPECT_NE(plat::FindInstance<PlayerPrefsManager>(*engine), nullptr);
+  EXPECT_NE(engine->CurrentScene()->FindManager<PlayerPrefsManager>(), nullptr);
 
   engine->LoadScene("Lobby");
   engine->Frame();
-  EXPECT_EQ(plat::FindInstance<PlayerProfileManager>(*engine), nullptr);
-  EXPECT_EQ(plat::FindInstance<PlayerPrefsManager>(*engine), nullptr);
+  EXPECT_EQ(engine->CurrentScene()->FindManager<PlayerProfileManager>(), nullptr);
+  EXPECT_EQ(engine->CurrentScene()->FindManager<PlayerPrefsManager>(), nullptr);
   // The class-wide fields outlive the scene.
   EXPECT_EQ(PlayerProfileManager::Fields(*engine).playerName, "You");
 }

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "model/player_prefs.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "profile/game_stats_manager.h"
 #include "profile/level_manager.h"
 #include "progress/badge_manager.h"
 #include "progress/goals_manager.h"
 #include "progress/goals_view.h"
+#include "tests/scenes/test_table.h"
 
 namespace goals_test {
 
@@ -26,13 +28,16 @@ class GoalsTable {
   progress::GoalsView view;
 
   PlayerPrefs Prefs() { return PlayerPrefs(engine.Store()); }
-  profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
-  progress::GoalsManager& Goals() { return plat::InstanceOf<progress::GoalsManager>(engine); }
-  progress::BadgeManager& Badges() { return plat::InstanceOf<progress::BadgeManager>(engine); }
-  profile::GameStatsManager& StatsManager() {
-    return plat::InstanceOf<profile::GameStatsManager>(engine);
+  // The manager of a type in the loaded scene; stops the test when there is none.
+  template <class T>
+  T& Manager() {
+    return scenes_test::SceneManager<T>(engine);
   }
-  profile::LevelManager& Level() { return plat::InstanceOf<profile::LevelManager>(engine); }
+  profile::GameStatsManager::Wide& Stats() { return profile::Stats(engine); }
+  progress::GoalsManager& Goals() { return Manager<progress::GoalsManager>(); }
+  progress::BadgeManager& Badges() { return Manager<progress::BadgeManager>(); }
+  profile::GameStatsManager& StatsManager() { return Manager<profile::GameStatsManager>(); }
+  profile::LevelManager& Level() { return Manager<profile::LevelManager>(); }
 
   // Loads (or loads again) the scene: the managers wake, and the goals run their daily check.
   void Load();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/instance.h"
 #include "progress/goals_manager.h"
 #include "tests/progress/goals_table.h"
 #include "tests/scoring/results_table.h"
@@ -27,7 +26,7 @@ TEST(RoundEndDay, WhatIsEarnedAfterMidnightCountsForTheNewDay) {
   EXPECT_EQ(t.Prefs().GetDailyBidWin(), 4);
   EXPECT_EQ(t.Stats().bidWinCount, 9);
   // The next round's start finds the day already checked and keeps the count.
-  plat::InstanceOf<progress::GoalsManager>(t.engine).CheckNewGoals();
+  scenes_test::SceneManager<progress::GoalsManager>(t.engine).CheckNewGoals();
   EXPECT_EQ(t.Stats().dailyBidWin, 4);
 }
 

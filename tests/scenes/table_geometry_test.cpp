@@ -37,8 +37,8 @@ struct Table {
     engine.LoadScene("Game");
     auto& deck = scenes_test::SceneManager<table::DeckManager>(engine);
     deck.GeneralClearList();
-    table::Hands(engine).playerACardList = {"S13", "S02", "H13", "H07", "H05", "H02", "C12",
-                                            "C09", "C04", "D13", "D11", "D06", "D03"};
+    table::Hands(engine).cardList[0] = {"S13", "S02", "H13", "H07", "H05", "H02", "C12",
+                                        "C09", "C04", "D13", "D11", "D06", "D03"};
     deck.GenerateCards();
     engine.Advance(2.0);
   }
@@ -119,7 +119,7 @@ TEST(TableGeometry, NoPieceCoversACornerIndexOfSeatAsHand) {
     for (float width : kWidths) {
       SCOPED_TRACE(std::to_string(width) + " wide, deck line " + std::to_string(deckLine));
       Table t(width, deckLine);
-      const auto& hand = table::Hands(t.engine).playerACards;
+      const auto& hand = table::Hands(t.engine).cards[0];
       ASSERT_EQ(hand.size(), 13u);
       for (const std::string& name : Furniture()) {
         const Box box = t.BoxOf(name);

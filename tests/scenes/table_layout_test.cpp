@@ -112,16 +112,16 @@ TEST(TableLayout, TheBiddingPopupLeavesEveryCornerIndexOfTheHandInSight) {
     LayoutTable t(width);
     auto& deck = scenes_test::SceneManager<table::DeckManager>(t.engine);
     deck.GeneralClearList();
-    table::Hands(t.engine).playerACardList = hand;
+    table::Hands(t.engine).cardList[0] = hand;
     deck.GenerateCards();
     t.engine.Advance(2.0);
-    ASSERT_EQ(table::Hands(t.engine).playerACards.size(), 13u);
+    ASSERT_EQ(table::Hands(t.engine).cards[0].size(), 13u);
 
     // The popup at its rest scale.
     plat::Element* popup = t.Find(scenes::bidding_names::kBiddingPopup);
     const plat::Vec2 at = popup->Position();
     const plat::Vec2 half = popup->Size() * 0.5f;
-    for (plat::Element* card : table::Hands(t.engine).playerACards) {
+    for (plat::Element* card : table::Hands(t.engine).cards[0]) {
       for (plat::Vec2 corner : kIndexCorners) {
         const plat::Vec2 p = card->WorldMatrix().Apply(corner);
         const bool covered = std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y;

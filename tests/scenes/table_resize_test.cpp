@@ -130,7 +130,7 @@ struct WideTable {
     engine.RegisterScene("Game", scenes::BuildGameScene);
     engine.LoadScene("Game");
   }
-  std::vector<plat::Element*>& Hand() { return table::Hands(engine).playerACards; }
+  std::vector<plat::Element*>& Hand() { return table::Hands(engine).cards[0]; }
   bool ShowsABack() {
     for (plat::Element* card : Hand())
       if (card->Sprite().find("BackofCards") != std::string::npos) return true;

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "ThrowCardManager: .*'logic'"},
         MissingPeer{"BotsTurn", [](plat::Scene& s) { Of<table::BotManager>(s).peers.turn = {}; },
                     "BotManager: .*'turn'"},
+        MissingPeer{"BotsScores", [](plat::Scene& s) { Of<table::BotManager>(s).scores = {}; },
+                    "BotManager: .*'scores'"},
         MissingPeer{"DealDeck", [](plat::Scene& s) { Of<table::DealManager>(s).deck = {}; },
                     "DealManager: .*'deck'"},
         MissingPeer{"TurnState", [](plat::Scene& s) { Of<table::TurnManager>(s).state = {}; },

@@ -111,40 +111,35 @@ void TestTable::Deal(const std::array<std::vector<std::string>, 4>& hands) {
   if (setup_.parts == TableParts::Whole) {
     auto& deck = scenes_test::SceneManager<table::DeckManager>(engine);
     deck.GeneralClearList();
-    h.playerACardList = hands[0];
-    h.playerBCardList = hands[1];
-    h.playerCCardList = hands[2];
-    h.playerDCardList = hands[3];
+    h.cardList = hands;
     deck.GenerateCards();
     engine.Advance(2.0);
     return;
   }
   plat::Element* holder = engine.CurrentScene()->Root()->AddChild("TestHand");
-  h.playerACards.clear();
+  h.cards[0].clear();
   for (const std::string& code : hands[0])
-    h.playerACards.push_back(holder->AddChild(code));
-  h.playerACardList.clear();
-  h.playerBCardList = hands[1];
-  h.playerCCardList = hands[2];
-  h.playerDCardList = hands[3];
+    h.cards[0].push_back(holder->AddChild(code));
+  h.cardList = hands;
+  h.cardList[0].clear();
 }
 
 plat::Element* TestTable::SeatACard(const std::string& code) {
-  for (auto* e : table::Hands(engine).playerACards)
+  for (auto* e : table::Hands(engine).cards[0])
     if (e->Name() == code) return e;
   return nullptr;
 }
 
 std::vector<std::string> TestTable::SeatANames() {
   std::vector<std::string> names;
-  for (auto* e : table::Hands(engine).playerACards)
+  for (auto* e : table::Hands(engine).cards[0])
     names.push_back(e->Name());
   return names;
 }
 
 std::vector<plat::Element*>& TestTable::BotCards(int seat) {
   auto& h = table::Hands(engine);
-  return seat == 1 ? h.playerBCards : seat == 2 ? h.playerCCards : h.playerDCards;
+  return h.cards[seat];
 }
 
 bool TestTable::Touchable(const plat::Element* e) {

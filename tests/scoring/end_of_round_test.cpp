@@ -34,7 +34,7 @@ TEST(EndOfRound, TeamRoundIsAddedToTheTotalsAndShownWithSignAndColour) {
   EXPECT_TRUE(t.End().trophyA->ActiveSelf());
   EXPECT_FALSE(t.End().trophyB->ActiveSelf());
   EXPECT_FALSE(t.End().soloContainer->ActiveSelf());
-  EXPECT_EQ(t.End().teamA1Avatar->Sprite(), "Images/Avatars/7");
+  EXPECT_EQ(t.End().teamAvatar[0]->Sprite(), "Images/Avatars/7");
   EXPECT_FLOAT_EQ(t.End().endTurnPopup->LocalScale().x, 1.4f);
   EXPECT_EQ(model::Progress(t.engine).endRoundCount, 1);
 }
@@ -45,9 +45,9 @@ TEST(EndOfRound, NilMarksAndSoloRoundScores) {
   t.SetRound({0, 5, 4, 5}, {2, 4, 3, 4});
   t.EndRound();
   EXPECT_EQ(t.Find("EndTurnPopup/TeamContainer/TeamA/TurnScore")->Text(), "-9");
-  EXPECT_TRUE(t.End().teamA1Nil->ActiveSelf());
-  EXPECT_TRUE(t.End().teamA1NilFail->ActiveSelf());
-  EXPECT_FALSE(t.End().teamA2Nil->ActiveSelf());
+  EXPECT_TRUE(t.End().teamNil[0]->ActiveSelf());
+  EXPECT_TRUE(t.End().teamNilFail[0]->ActiveSelf());
+  EXPECT_FALSE(t.End().teamNil[2]->ActiveSelf());
 
   ResultsTable z;
   z.Settings().gameMode = model::GameMode::Solo;
@@ -360,16 +360,16 @@ TEST(EndOfRound, ShowsEverySeatsAvatarOfTheGameUnderWay) {
     ResultsTable t;
     t.Settings().gameMode = mode;
     auto& seats = presentation::InGamePlayerInfo::Fields(t.engine);
-    seats.chosenAvatarB = "11";
-    seats.chosenAvatarC = "22";
-    seats.chosenAvatarD = "33";
+    seats.chosenAvatar[1] = "11";
+    seats.chosenAvatar[2] = "22";
+    seats.chosenAvatar[3] = "33";
     t.SetRound({4, 5, 3, 1}, {5, 2, 4, 2});
     t.EndRound();
     if (mode == model::GameMode::Team) {
-      EXPECT_EQ(t.End().teamA1Avatar->Sprite(), "Images/Avatars/7");
-      EXPECT_EQ(t.End().teamA2Avatar->Sprite(), "Images/Avatars/22");
-      EXPECT_EQ(t.End().teamB1Avatar->Sprite(), "Images/Avatars/11");
-      EXPECT_EQ(t.End().teamB2Avatar->Sprite(), "Images/Avatars/33");
+      EXPECT_EQ(t.End().teamAvatar[0]->Sprite(), "Images/Avatars/7");
+      EXPECT_EQ(t.End().teamAvatar[2]->Sprite(), "Images/Avatars/22");
+      EXPECT_EQ(t.End().teamAvatar[1]->Sprite(), "Images/Avatars/11");
+      EXPECT_EQ(t.End().teamAvatar[3]->Sprite(), "Images/Avatars/33");
     } else {
       const char* expected[] = {"7", "11", "22", "33"};
       for (int seat = 0; seat < 4; ++seat)

@@ -52,16 +52,16 @@ TEST(DealManagerCycle, FourDealsRunTwoPresetsAPlainDealAndANewCycle) {
           rest.push_back(code);
       ASSERT_EQ(rest.size(), 39u);
       auto& h = Hands(t.engine);
-      EXPECT_EQ(h.playerBCardList, std::vector<std::string>(rest.begin(), rest.begin() + 13));
-      EXPECT_EQ(h.playerCCardList, std::vector<std::string>(rest.begin() + 13, rest.begin() + 26));
-      EXPECT_EQ(h.playerDCardList, std::vector<std::string>(rest.begin() + 26, rest.end()));
+      EXPECT_EQ(h.cardList[1], std::vector<std::string>(rest.begin(), rest.begin() + 13));
+      EXPECT_EQ(h.cardList[2], std::vector<std::string>(rest.begin() + 13, rest.begin() + 26));
+      EXPECT_EQ(h.cardList[3], std::vector<std::string>(rest.begin() + 26, rest.end()));
 
       // Seat A's cards are face-known elements of its codes; the bots' are 13 face-down ones.
-      EXPECT_TRUE(h.playerACardList.empty());
+      EXPECT_TRUE(h.cardList[0].empty());
       auto names = t.SeatANames();
       EXPECT_EQ(std::multiset<std::string>(names.begin(), names.end()),
                 std::multiset<std::string>(dealt[0].begin(), dealt[0].end()));
-      for (auto* list : {&h.playerBCards, &h.playerCCards, &h.playerDCards}) {
+      for (auto* list : {&h.cards[1], &h.cards[2], &h.cards[3]}) {
         ASSERT_EQ(list->size(), 13u);
         for (auto* e : *list)
           EXPECT_EQ(e->Name(), "UNCard");

@@ -78,15 +78,15 @@ TEST(HandMarking, PlayableCardsAreWhiteAndTouchableAtSeatATurnAndAllGreyAfter) {
       Turn(t.engine).playerTurn = 0;
       scenes_test::SceneManager<DeckManager>(t.engine).PlayerTurnSetup();
     }
-    for (auto* e : Hands(t.engine).playerACards) {
+    for (auto* e : Hands(t.engine).cards[0]) {
       bool playable = c.playable.count(e->Name()) > 0;
       EXPECT_EQ(QuietTable::Touchable(e), playable) << e->Name();
       EXPECT_TRUE(HasShade(e, playable ? kFull : kDark));
     }
     // Once seat A has played, its remaining cards wait in the trick shade, none touchable.
     t.SeatACard(*c.playable.begin())->Touch();
-    ASSERT_EQ(Hands(t.engine).playerACards.size(), c.hand.size() - 1);
-    for (auto* e : Hands(t.engine).playerACards) {
+    ASSERT_EQ(Hands(t.engine).cards[0].size(), c.hand.size() - 1);
+    for (auto* e : Hands(t.engine).cards[0]) {
       EXPECT_FALSE(QuietTable::Touchable(e)) << e->Name();
       EXPECT_TRUE(HasShade(e, kShade));
     }
@@ -116,7 +116,7 @@ TEST(HandMarking, ATouchOutOfTurnOrOnAnUnplayableCardDoesNothing) {
     card->Touch();
     t.engine.Advance(0.5);
     auto& trick = Trick(t.engine);
-    auto& hand = Hands(t.engine).playerACards;
+    auto& hand = Hands(t.engine).cards[0];
     bool inHand = std::find(hand.begin(), hand.end(), card) != hand.end();
     EXPECT_EQ(inHand, !c.plays);
     EXPECT_EQ(trick.thrownCardList.size(), c.plays ? 1u : 0u);

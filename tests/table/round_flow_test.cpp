@@ -7,7 +7,6 @@
 #include "model/player_prefs.h"
 #include "model/rules.h"
 #include "platform/engine.h"
-#include "platform/instance.h"
 #include "presentation/general_game_settings.h"
 #include "presentation/new_game_popup.h"
 #include "scenes/game_scene.h"
@@ -134,7 +133,7 @@ TEST(RoundFlow, ADoubleTapOnANewGameStartButtonStartsOneGame) {
     prefs.SetWinStreakCount(4);
     t.Run(5);
     ASSERT_EQ(prefs.GetLastGame(), "started");
-    auto* general = plat::FindInstance<presentation::GeneralGameSettings>(t.engine);
+    auto* general = t.engine.CurrentScene()->FindManager<presentation::GeneralGameSettings>();
     ASSERT_NE(general, nullptr);
     presentation::NewGamePopupToggle(*general);
     t.Run(1.0);

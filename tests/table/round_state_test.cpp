@@ -86,8 +86,10 @@ TEST(BotView, TheBotSeesTheTableAsItStandsAtEveryTurnInATrick) {
     int seat = Turn(r.engine).playerTurn;
     ASSERT_EQ(seat, model::Index(model::NextSeat(model::SeatAt(r.trickSeats.back()),
                                                  Turn(r.engine).turnPath)));
+    // The scores as the table handed them to its bots: the bids and tricks of the round.
+    const auto& scores = *scenes_test::SceneManager<table::BotManager>(r.engine).scores;
     bots::BotPlayInput in =
-        table::BotManager::ReadTable(r.engine, table::CurrentTable(r.engine), seat);
+        table::BotManager::ReadTable(r.engine, table::CurrentTable(r.engine), scores, seat);
     SCOPED_TRACE("trick " + std::to_string(r.tricks + 1) + ", card " + std::to_string(n + 1));
     EXPECT_EQ(in.seat, seat);
     if (seat == 0)
@@ -139,7 +141,7 @@ TEST(LastTrick, TheRoundEndsAfterTheThirteenthTrickWithTheTrickLeftInPlace) {
   EXPECT_EQ(t.collectedCardList.size(), 4u);
   for (const auto& h : r.hands)
     EXPECT_TRUE(h.empty());
-  EXPECT_TRUE(Hands(r.engine).playerACards.empty());
+  EXPECT_TRUE(Hands(r.engine).cards[0].empty());
   // The end of the round is reached: its popup is open.
   plat::Element* popup =
       r.engine.CurrentScene()->Root()->Find(scenes::results_names::kEndTurnPopup);

@@ -48,7 +48,7 @@ TEST(ShownAppearance, TheDealDrawsDefaultsForUnknownValuesAndKeepsThemStored) {
   EXPECT_EQ(t.SeatACard("S13")->Sprite(), "Images/Cards/New/S13");
   EXPECT_EQ(t.SeatACard("H02")->Sprite(), "Images/Cards/New/H02");
   auto& hands = table::Hands(t.engine);
-  for (auto* cards : {&hands.playerBCards, &hands.playerCCards, &hands.playerDCards}) {
+  for (auto* cards : {&hands.cards[1], &hands.cards[2], &hands.cards[3]}) {
     ASSERT_FALSE(cards->empty());
     EXPECT_EQ(cards->front()->Sprite(), "Images/Cards/BackofCards/BlueBack");
   }

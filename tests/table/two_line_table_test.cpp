@@ -43,7 +43,7 @@ struct WaitingForSeatA {
       if (auto* c = e->GetComponent<table::CardTouch>(); c && c->touchable) return true;
     return false;
   }
-  std::vector<plat::Element*>& Hand() { return table::Hands(engine).playerACards; }
+  std::vector<plat::Element*>& Hand() { return table::Hands(engine).cards[0]; }
 
   // Whether a row has a card seat A may play.
   bool RowPlayable(int row) {
