@@ -8,18 +8,7 @@
 namespace progress {
 
 BadgeController::BadgeController(BadgeManager& manager, const BadgeTileView& view)
-    : tile(view.tile),
-      lockIcon(view.lockIcon),
-      badgeContainer(view.badgeContainer),
-      badgeIcon(view.badgeIcon),
-      filledBar(view.filledBar),
-      barCover(view.barCover),
-      barTick(view.barTick),
-      tapTo(view.tapTo),
-      processTxt(view.processTxt),
-      titleTxt(view.titleTxt),
-      highlight(view.highlight),
-      manager_(manager) {}
+    : BadgeTileView(view), manager_(manager) {}
 
 std::string BadgeController::Code() const {
   return chosenType + std::to_string(chosenNo);

@@ -10,9 +10,9 @@ namespace progress {
 
 class BadgeManager;
 
-// One badge tile: its threshold, section letter and number, its elements, and the unlock that a
-// tap on a ready tile runs.
-class BadgeController {
+// One badge tile: its threshold, section letter and number, its elements (the view it was built
+// with), and the unlock that a tap on a ready tile runs.
+class BadgeController : public BadgeTileView {
  public:
   // A tile over its elements; the manager owns the tile and its unlock sequence.
   BadgeController(BadgeManager& manager, const BadgeTileView& view);
@@ -22,19 +22,6 @@ class BadgeController {
   int maxRate = 0;         // the badge's threshold
   std::string chosenType;  // the section letter
   int chosenNo = 0;        // the badge number 1..4
-
-  // The tile's elements.
-  plat::Element* tile = nullptr;
-  plat::Element* lockIcon = nullptr;
-  plat::Element* badgeContainer = nullptr;
-  plat::Element* badgeIcon = nullptr;
-  plat::Element* filledBar = nullptr;
-  plat::Element* barCover = nullptr;
-  plat::Element* barTick = nullptr;
-  plat::Element* tapTo = nullptr;
-  plat::Element* processTxt = nullptr;
-  plat::Element* titleTxt = nullptr;
-  plat::Element* highlight = nullptr;
 
   // The badge's code, the letter followed by the number ("B1").
   std::string Code() const;
