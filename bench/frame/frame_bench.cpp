@@ -65,8 +65,8 @@ struct Table {
     drawer = std::make_unique<plat::sdl::Renderer>(sdl, engine->Assets());
     // As the window does: the scene's pictures decoded (and a full-screen one stretched) ahead.
     pictures = std::make_unique<plat::sdl::PicturePreparer>();
-    pictures->Attach(*drawer);
-    pictures->Prepare(*engine, *drawer);
+    pictures->Attach(drawer->Recorder());
+    pictures->Prepare(*engine, drawer->Recorder(), drawer->View());
   }
   ~Table() {
     pictures.reset();

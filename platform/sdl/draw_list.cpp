@@ -1,13 +1,45 @@
 #include "platform/sdl/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace plat::sdl {
+
+namespace {
+
+std::atomic<std::uint64_t> lastSerial{0};
+
+}  // namespace
+
+Picture::Picture(SDL_Surface* decoded, bool isArt)
+    : serial(++lastSerial),
+      width(decoded ? decoded->w : 0),
+      height(decoded ? decoded->h : 0),
+      art(isArt),
+      pixels(decoded) {}
+
+Picture::~Picture() {
+  if (pixels) SDL_FreeSurface(pixels);
+  if (texture) SDL_DestroyTexture(texture);
+}
+
+void RecordedFrame::Merge(RecordedFrame&& later) {
+  if (later.drawn) {
+    view = later.view;
+    ops = std::move(later.ops);
+    drawn = true;
+  }
+  made.insert(made.end(), later.made.begin(), later.made.end());
+  for (auto& p : later.released)
+    released.push_back(std::move(p));
+  later.made.clear();
+  later.released.clear();
+}
 
 bool DrawOp::SameAs(const DrawOp& o) const {
   const Affine& w = world;
   const Affine& v = o.world;
-  return texture == o.texture && content == o.content && u0 == o.u0 && u1 == o.u1 && x0 == o.x0 &&
+  return serial == o.serial && content == o.content && u0 == o.u0 && u1 == o.u1 && x0 == o.x0 &&
          x1 == o.x1 && y0 == o.y0 && y1 == o.y1 && w.a == v.a && w.b == v.b && w.c == v.c &&
          w.d == v.d && w.tx == v.tx && w.ty == v.ty && color.r == o.color.r &&
          color.g == o.color.g && color.b == o.color.b && color.a == o.color.a && keep == o.keep &&

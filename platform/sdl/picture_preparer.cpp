@@ -160,8 +160,8 @@ PicturePreparer::~PicturePreparer() {
     if (SDL_Surface* s = job.get()) SDL_FreeSurface(s);
 }
 
-void PicturePreparer::Attach(Renderer& renderer) {
-  renderer.SetPictureSource([this](const std::string& path) { return Await(path); });
+void PicturePreparer::Attach(FrameRecorder& recorder) {
+  recorder.SetPictureSource([this](const std::string& path) { return Await(path); });
 }
 
 SDL_Surface* PicturePreparer::Await(const std::string& path) {
@@ -175,15 +175,15 @@ SDL_Surface* PicturePreparer::Await(const std::string& path) {
   return s;
 }
 
-void PicturePreparer::Collect(Renderer& renderer) {
+void PicturePreparer::Collect(FrameRecorder& recorder) {
   std::vector<std::string> done;
   for (auto& [path, job] : decoding_)
     if (job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(path);
   for (const std::string& path : done)
-    if (SDL_Surface* s = Await(path)) renderer.Adopt(path, s);
+    if (SDL_Surface* s = Await(path)) recorder.Adopt(path, s);
 }
 
-void PicturePreparer::ReleaseGone(Engine& engine, Renderer& renderer) {
+void PicturePreparer::ReleaseGone(Engine& engine, FrameRecorder& recorder) {
   if (onDemand_.empty()) return;
   std::unordered_set<std::string> shown;
   auto visit = [this, &shown](Element& e) {
@@ -196,7 +196,7 @@ void PicturePreparer::ReleaseGone(Engine& engine, Renderer& renderer) {
     if (shown.contains(it->first)) {
       it->second = 0;
     } else if (it->second >= 0 && ++it->second > kReleaseFrames) {
-      renderer.Release(it->first);
+      recorder.Release(it->first);
       it = onDemand_.erase(it);
       continue;
     }
@@ -204,8 +204,8 @@ void PicturePreparer::ReleaseGone(Engine& engine, Renderer& renderer) {
   }
 }
 
-void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
-  Collect(renderer);
+void PicturePreparer::Prepare(Engine& engine, FrameRecorder& recorder, const CanvasView& output) {
+  Collect(recorder);
   std::vector<std::string> announced = engine.TakePicturesToPrepare();
   if (engine.SceneLoads() != sceneLoads_) {
     sceneLoads_ = engine.SceneLoads();
@@ -218,7 +218,7 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
     // that draws it (one named at two sizes is left as it is).
     std::unordered_map<std::string, Stretch> stretchTo;
     std::unordered_map<std::string, bool> large;
-    const CanvasView view = renderer.View();
+    const CanvasView view = output;
     auto isLarge = [&](const std::string& path) {
       auto [at, added] = large.try_emplace(path, false);
       if (added) {
@@ -250,37 +250,37 @@ void PicturePreparer::Prepare(Engine& engine, Renderer& renderer) {
     if (Scene* scene = engine.CurrentScene()) walk(*scene->Root(), false);
     walk(*engine.PersistentRoot(), false);
     for (const std::string& path : named) {
-      if (needed.contains(path) || renderer.HasPicture(path))
+      if (needed.contains(path) || recorder.HasPicture(path))
         wanted.push_back(path);
       else
         waiting_.insert(path);
     }
     // The large pictures of the scene before that this one does not name go with it.
-    for (const std::string& path : renderer.LargePictures(kLargeArea))
-      if (!named.contains(path) && !onDemand_.contains(path)) renderer.Release(path);
+    for (const std::string& path : recorder.LargePictures(kLargeArea))
+      if (!named.contains(path) && !onDemand_.contains(path)) recorder.Release(path);
     std::vector<std::pair<std::string, std::filesystem::path>> files;
     std::unordered_set<std::string> seen;
     for (std::string& path : wanted) {
-      if (renderer.HasPicture(path) || decoding_.contains(path) || !seen.insert(path).second)
+      if (recorder.HasPicture(path) || decoding_.contains(path) || !seen.insert(path).second)
         continue;
       // A missing picture is left for the renderer, which logs it once and shows a placeholder.
       std::filesystem::path file = engine.Assets().ImageFile(path);
       if (!file.empty()) files.emplace_back(std::move(path), std::move(file));
     }
     for (DecodedPicture& d : DecodePictures(std::move(files), stretchTo))
-      renderer.Adopt(d.path, d.surface, d.tint);
+      recorder.Adopt(d.path, d.surface, d.tint);
   }
   // Announced during the scene: decoded on workers while the game goes on.
   for (std::string& path : announced) {
     if (auto kept = onDemand_.find(path); kept != onDemand_.end()) kept->second = -1;
-    if (renderer.HasPicture(path) || decoding_.contains(path)) continue;
+    if (recorder.HasPicture(path) || decoding_.contains(path)) continue;
     std::filesystem::path file = engine.Assets().ImageFile(path);
     if (file.empty()) continue;
     decoding_.emplace(std::move(path), std::async(std::launch::async, [file = std::move(file)] {
                         return DecodeFile(file);
                       }));
   }
-  ReleaseGone(engine, renderer);
+  ReleaseGone(engine, recorder);
 }
 
 }  // namespace plat::sdl

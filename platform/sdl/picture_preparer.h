@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/canvas_view.h"
+#include "platform/sdl/frame_recorder.h"
 
 namespace plat::sdl {
 
@@ -62,10 +63,10 @@ class PicturePreparer {
   PicturePreparer(const PicturePreparer&) = delete;
   PicturePreparer& operator=(const PicturePreparer&) = delete;
 
-  // Lets the renderer take a picture still decoding when it must draw it.
-  void Attach(Renderer& renderer);
-  // Call after each engine step and before drawing.
-  void Prepare(Engine& engine, Renderer& renderer);
+  // Lets the recorder take a picture still decoding when it must draw it.
+  void Attach(FrameRecorder& recorder);
+  // Call after each engine step and before recording, with the output the frames are drawn on.
+  void Prepare(Engine& engine, FrameRecorder& recorder, const CanvasView& output);
   // Whether a picture is being decoded now, or is kept only while it shows.
   bool Decoding(const std::string& path) const { return decoding_.contains(path); }
   bool OnDemand(const std::string& path) const { return onDemand_.contains(path); }
@@ -73,8 +74,8 @@ class PicturePreparer {
  private:
   // The picture decoded for a path, waiting for it if need be; null when none is under way.
   SDL_Surface* Await(const std::string& path);
-  void Collect(Renderer& renderer);
-  void ReleaseGone(Engine& engine, Renderer& renderer);
+  void Collect(FrameRecorder& recorder);
+  void ReleaseGone(Engine& engine, FrameRecorder& recorder);
 
   std::uint64_t sceneLoads_ = 0;
   std::unordered_map<std::string, std::future<SDL_Surface*>> decoding_;

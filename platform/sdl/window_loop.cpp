@@ -44,7 +44,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
     renderer_.SetPartialRedraw(true);
-  pictures_.Attach(renderer_);
+  pictures_.Attach(renderer_.Recorder());
   ConnectTextInput(engine_);
 }
 
@@ -81,7 +81,7 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
   if (afterFrame_) afterFrame_(engine_);
   // A new scene's pictures are decoded before its first frame; the pictures of the very first
   // frame were decoded while the window opened, and the rest of that scene's follow it.
-  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_);
+  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_.Recorder(), renderer_.View());
   lastFrame_ = now;
   if (stats_) frameGame_ += SecondsBetween(now, SteadyClock::now());
   // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
@@ -107,7 +107,7 @@ void WindowLoop::Draw() {
   }
   if (!firstFrameShown_) {
     FirstFrameShown();
-    pictures_.Prepare(engine_, renderer_);
+    pictures_.Prepare(engine_, renderer_.Recorder(), renderer_.View());
   }
 }
 
@@ -194,7 +194,7 @@ void WindowLoop::CatchUp() {
   SteadyClock::time_point now = SteadyClock::now();
   engine_.Frame(SecondsBetween(lastFrame_, now));
   if (afterFrame_) afterFrame_(engine_);
-  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_);
+  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_.Recorder(), renderer_.View());
   lastFrame_ = now;
   nextFrame_ = now + FramePeriod();
 }

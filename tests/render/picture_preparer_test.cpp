@@ -2,6 +2,7 @@
 // announces them, and given back once they have shown and gone.
 
 #include "platform/sdl/picture_preparer.h"
+#include "platform/sdl/renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -52,7 +53,7 @@ class PicturePreparerTest : public ::testing::Test {
     engine->Frame(0);
     drawer = std::make_unique<Renderer>(sdl, engine->Assets());
     pictures = std::make_unique<PicturePreparer>();
-    pictures->Attach(*drawer);
+    pictures->Attach(drawer->Recorder());
   }
   void TearDown() override {
     pictures.reset();
@@ -64,7 +65,7 @@ class PicturePreparerTest : public ::testing::Test {
   // One frame of the window: a step, the preparer, the drawing.
   void Frame() {
     engine->Frame(1.0 / 60);
-    pictures->Prepare(*engine, *drawer);
+    pictures->Prepare(*engine, drawer->Recorder(), drawer->View());
     engine->MarkDirty();
     drawer->DrawFrame(*engine);
   }
@@ -79,36 +80,37 @@ class PicturePreparerTest : public ::testing::Test {
 
 TEST_F(PicturePreparerTest, LargeHiddenPictureWaitsForItsAnnouncementAndGoesWhenGone) {
   Frame();
-  EXPECT_TRUE(drawer->HasPicture(kSmall)) << "a small hidden picture is decoded at scene start";
-  EXPECT_FALSE(drawer->HasPicture(kLarge)) << "a large hidden picture waits";
-  EXPECT_FALSE(drawer->HasPicture(kInside)) << "and so does every picture inside it";
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kSmall))
+      << "a small hidden picture is decoded at scene start";
+  EXPECT_FALSE(drawer->Recorder().HasPicture(kLarge)) << "a large hidden picture waits";
+  EXPECT_FALSE(drawer->Recorder().HasPicture(kInside)) << "and so does every picture inside it";
 
   engine->PreparePicturesOf(*popup);
   Frame();
-  EXPECT_TRUE(drawer->HasPicture(kLarge) || pictures->Decoding(kLarge));
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kLarge) || pictures->Decoding(kLarge));
   // Announced but not yet shown: kept however long the showing takes to come.
   for (int i = 0; i < 2 * PicturePreparer::kReleaseFrames; ++i)
     Frame();
-  EXPECT_TRUE(drawer->HasPicture(kLarge) || pictures->Decoding(kLarge));
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kLarge) || pictures->Decoding(kLarge));
 
   popup->SetActive(true);
   for (int i = 0; i < 2 * PicturePreparer::kReleaseFrames; ++i)
     Frame();
-  EXPECT_TRUE(drawer->HasPicture(kLarge)) << "kept while it shows";
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kLarge)) << "kept while it shows";
 
   popup->SetActive(false);
   for (int i = 0; i <= PicturePreparer::kReleaseFrames; ++i)
     Frame();
-  EXPECT_FALSE(drawer->HasPicture(kLarge)) << "released once gone";
-  EXPECT_FALSE(drawer->HasPicture(kInside)) << "with the pictures inside it";
-  EXPECT_TRUE(drawer->HasPicture(kSmall)) << "other pictures stay";
+  EXPECT_FALSE(drawer->Recorder().HasPicture(kLarge)) << "released once gone";
+  EXPECT_FALSE(drawer->Recorder().HasPicture(kInside)) << "with the pictures inside it";
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kSmall)) << "other pictures stay";
 
   // Shown again after an announcement, it is decoded again.
   engine->PreparePicturesOf(*popup);
   popup->SetActive(true);
   Frame();
-  EXPECT_TRUE(drawer->HasPicture(kLarge));
-  EXPECT_TRUE(drawer->HasPicture(kInside));
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kLarge));
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kInside));
 }
 
 // A picture the renderer must draw while its decoding is still under way is taken from the
@@ -118,7 +120,7 @@ TEST_F(PicturePreparerTest, PictureShownOnItsAnnouncementFrameIsDrawn) {
   engine->PreparePicturesOf(*popup);
   popup->SetActive(true);
   Frame();
-  EXPECT_TRUE(drawer->HasPicture(kLarge));
+  EXPECT_TRUE(drawer->Recorder().HasPicture(kLarge));
   EXPECT_FALSE(pictures->Decoding(kLarge));
   const Uint32 centre = static_cast<const Uint32*>(surface->pixels)[270 * 960 + 480];
   EXPECT_NE(centre & 0xffffff, 0u) << "the popup is drawn";
@@ -151,14 +153,14 @@ TEST(PicturePreparerFelt, ScreenFillingPictureIsStretchedBeforeTheFirstFrame) {
     Renderer drawer(sdl, engine.Assets());
     drawer.SetPartialRedraw(true);
     PicturePreparer pictures;
-    pictures.Attach(drawer);
+    pictures.Attach(drawer.Recorder());
     for (int frame = 0; frame < 3; ++frame) {
       engine.Frame(1.0 / 60);
-      pictures.Prepare(engine, drawer);
+      pictures.Prepare(engine, drawer.Recorder(), drawer.View());
       drawer.RedrawAll();
       drawer.DrawFrame(engine);
     }
-    const std::vector<std::string> large = drawer.LargePictures(kW * kH);
+    const std::vector<std::string> large = drawer.Recorder().LargePictures(kW * kH);
     EXPECT_EQ(large, std::vector<std::string>{kFelt}) << "stored at the screen's size";
     EXPECT_EQ(drawer.KeptCopies(), 0u) << "drawn without a scaled copy";
     const Uint32 px = static_cast<const Uint32*>(surface->pixels)[kH / 2 * kW + kW / 2];
@@ -166,7 +168,7 @@ TEST(PicturePreparerFelt, ScreenFillingPictureIsStretchedBeforeTheFirstFrame) {
     // The table's colour changed: the picture holding the old tint is not drawn any more.
     engine.CurrentScene()->Root()->Find("Felt")->SetImageColor(Color::Rgb255(157, 40, 29));
     engine.Frame(1.0 / 60);
-    pictures.Prepare(engine, drawer);
+    pictures.Prepare(engine, drawer.Recorder(), drawer.View());
     drawer.RedrawAll();
     drawer.DrawFrame(engine);
     const Uint32 red = static_cast<const Uint32*>(surface->pixels)[kH / 2 * kW + kW / 2];

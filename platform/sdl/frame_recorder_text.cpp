@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/frame_recorder.h"
 
 namespace plat::sdl {
 
@@ -17,7 +17,7 @@ constexpr std::uint64_t kTextKeepFrames = 120;
 
 }  // namespace
 
-void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView& view) {
+void FrameRecorder::DrawText(const Element& e, const Affine& world, const CanvasView& view) {
   const TextPart& part = *e.TextInfo();
   if (part.text.empty() || part.color.a <= 0 || part.size <= 0) return;
   // The pixel size the text appears at on screen, from the vertical scale of the element.
@@ -28,18 +28,18 @@ void Renderer::DrawText(const Element& e, const Affine& world, const CanvasView&
   int pixels = std::min(static_cast<int>(std::lround(wanted)), kMaxFontPixels);
   float unitsPerPixel = part.size / pixels;  // local units per rendered pixel
   int wrap = static_cast<int>(e.Size().x / unitsPerPixel * (scaleX / std::max(scaleY, 1e-6f)));
-  const TextTexture* text = Text(part, pixels, std::max(wrap, 1));
+  Picture* text = Text(part, pixels, std::max(wrap, 1));
   if (!text) return;
   float w = text->width * unitsPerPixel, h = text->height * unitsPerPixel;
   float half = e.Size().x / 2;
   float x0 = part.align == TextAlign::Left    ? -half
              : part.align == TextAlign::Right ? half - w
                                               : -w / 2;
-  Record(text->texture, std::hash<std::string>()(part.text), 0, 1, x0, x0 + w, -h / 2, h / 2, world,
-         view, part.color, false);
+  Add(text, std::hash<std::string>()(part.text), 0, 1, x0, x0 + w, -h / 2, h / 2, world, view,
+      part.color, false);
 }
 
-TTF_Font* Renderer::Font(bool bold, int pixelSize) {
+TTF_Font* FrameRecorder::Font(bool bold, int pixelSize) {
   int i = bold ? 1 : 0;
   if (!fonts_[i] && !fontFailed_[i]) {
     std::filesystem::path file = resources_.FontFile(bold);
@@ -57,21 +57,21 @@ TTF_Font* Renderer::Font(bool bold, int pixelSize) {
   return fonts_[i];
 }
 
-std::size_t Renderer::TextKeyHash::operator()(const TextKey& k) const {
+std::size_t FrameRecorder::TextKeyHash::operator()(const TextKey& k) const {
   std::size_t h = std::hash<std::string_view>()(k.text);
   for (int v : {k.pixelSize, k.wrapPixels, k.style})
     h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h;
 }
 
-const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize, int wrapPixels) {
+Picture* FrameRecorder::Text(const TextPart& part, int pixelSize, int wrapPixels) {
   // Found by what the element asks for: a text drawn again costs one lookup, without measuring.
   TextKey key{part.text, pixelSize, wrapPixels,
               (part.bold ? 1 : 0) | (static_cast<int>(part.align) << 1)};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.lastUsed = drawCount_;
-    return &it->second;
+    return it->second.picture.get();
   }
   TTF_Font* font = Font(part.bold, pixelSize);
   if (!font) return nullptr;
@@ -90,22 +90,15 @@ const Renderer::TextTexture* Renderer::Text(const TextPart& part, int pixelSize,
                                                 static_cast<Uint32>(wrap))
                : TTF_RenderUTF8_Blended(font, part.text.c_str(), {255, 255, 255, 255});
   if (!s) return nullptr;
-  TextTexture t;
-  t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  t.width = s->w;
-  t.height = s->h;
-  t.lastUsed = drawCount_;
-  SDL_FreeSurface(s);
-  if (!t.texture) return nullptr;
-  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  TextEntry t{Make(s, false), drawCount_};
   StoredTextKey stored{part.text, key.pixelSize, key.wrapPixels, key.style};
-  return &texts_.emplace(std::move(stored), t).first->second;
+  return texts_.emplace(std::move(stored), std::move(t)).first->second.picture.get();
 }
 
-void Renderer::EvictStaleTexts() {
+void FrameRecorder::EvictStaleTexts() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (drawCount_ - it->second.lastUsed > kTextKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      changes_.released.push_back(std::move(it->second.picture));
       it = texts_.erase(it);
     } else {
       ++it;
