@@ -189,7 +189,7 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
       std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
     if (first.frame) loop.ShowFirstFrame(first.frame);
     for (DecodedPicture& d : first.pictures)
-      loop.Drawer().Use(d.path, d.surface);
+      loop.Recorder().Use(d.path, d.surface);
     Release(first);
     sound->Preload();
     loop.Run();

@@ -4,15 +4,17 @@
 
 namespace plat::sdl {
 
-void ConnectTextInput(Engine& engine) {
+void ConnectTextInput(Engine& engine, std::function<void(bool on)> switchOn) {
   // SDL turns its text input on by itself on desktops; the game wants it only for a field.
-  SDL_StopTextInput();
-  TextEntry(engine).SetBackend([](bool on) {
-    if (on)
-      SDL_StartTextInput();
-    else
-      SDL_StopTextInput();
-  });
+  SwitchTextInput(false);
+  TextEntry(engine).SetBackend(std::move(switchOn));
+}
+
+void SwitchTextInput(bool on) {
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 bool HandleTextEvent(Engine& engine, const SDL_Event& event) {

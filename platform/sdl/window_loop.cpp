@@ -1,5 +1,6 @@
 #include "platform/sdl/window_loop.h"
 
+#include <pthread.h>
 #include <time.h>
 
 #include <algorithm>
@@ -34,21 +35,33 @@ double SecondsBetween(std::chrono::steady_clock::time_point a,
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine,
                        SteadyClock::time_point started, SdlAudio* audio)
     : window_(window),
+      sdlRenderer_(sdlRenderer),
       engine_(engine),
       audio_(audio),
-      renderer_(sdlRenderer, engine.Assets()),
-      sdlRenderer_(sdlRenderer),
-      started_(started) {
+      started_(started),
+      paintEvent_(SDL_RegisterEvents(1)),
+      recorder_(engine.Assets()),
+      painter_(sdlRenderer) {
   // A window drawn in software keeps its pixels from one frame to the next, so only what
   // changed is drawn again; a graphics card redraws the whole frame for less.
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-    renderer_.SetPartialRedraw(true);
-  pictures_.Attach(renderer_.Recorder());
-  ConnectTextInput(engine_);
+    painter_.SetPartialRedraw(true);
+  pictures_.Attach(recorder_);
+  ConnectTextInput(engine_, [this](bool on) {
+    textWanted_ = on ? 1 : 0;
+    SDL_Event wake{};
+    wake.type = paintEvent_;
+    SDL_PushEvent(&wake);
+  });
+  textInput_ = 0;
 }
 
 WindowLoop::~WindowLoop() {
+  if (game_.joinable()) {
+    Post({Input::Kind::Quit});
+    game_.join();
+  }
   if (stats_) std::fclose(stats_);
 }
 
@@ -56,71 +69,129 @@ bool WindowLoop::WriteFrameStats(const std::filesystem::path& file) {
   if (stats_) std::fclose(stats_);
   stats_ = std::fopen(file.c_str(), "w");
   if (!stats_) return false;
-  std::fputs("# game_ms present_ms process_cpu_ms at_s\n", stats_);
+  std::fputs("# game_ms paint_ms present_ms process_cpu_ms at_s\n", stats_);
   statsCpu_ = ProcessSeconds();
   return true;
 }
 
+// ----- the window's thread
+
 void WindowLoop::Run() {
-  lastFrame_ = SteadyClock::now();
-  nextFrame_ = lastFrame_;
-  Resize();
-  while (running_) {
-    SteadyClock::time_point now = SteadyClock::now();
-    if (now >= nextFrame_) RunFrame(now);
-    WaitForWork();
+  // The game's thread starts from the window's present size.
+  Resize(painter_.View());
+  game_ = std::thread([this] { RunGame(); });
+  pthread_setname_np(game_.native_handle(), "game");
+  SDL_Event event;
+  while (open_) {
+    if (!SDL_WaitEvent(&event)) continue;
+    do
+      Take(event);
+    while (open_ && SDL_PollEvent(&event));
+    if (int wanted = textWanted_; wanted != textInput_) {
+      SwitchTextInput(wanted == 1);
+      textInput_ = wanted;
+    }
+    if (open_) Paint();
+  }
+  Post({Input::Kind::Quit});
+  game_.join();
+}
+
+void WindowLoop::Take(const SDL_Event& e) {
+  if (e.type == paintEvent_) return;  // the frame is painted once the queue is empty
+  switch (e.type) {
+    case SDL_QUIT:
+      open_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        painter_.RedrawAll();
+        Input resize{Input::Kind::Resize};
+        resize.view = painter_.View();
+        Post(resize);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        painter_.RedrawAll();
+        Post({Input::Kind::Redraw});
+      }
+      break;
+    // A tap is a press and a release on the same element, as buttons of a UI expect. Touches
+    // also arrive as mouse events; those copies are ignored.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+      if (mouse && (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT))
+        break;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      Vec2 point = mouse ? Vec2{static_cast<float>(e.button.x), static_cast<float>(e.button.y)}
+                         : Vec2{e.tfinger.x * w, e.tfinger.y * h};
+      const CanvasView view = painter_.View();
+      bool down = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+      Input press{down ? Input::Kind::Press : Input::Kind::Release};
+      press.pixels = WindowToPixels(point, {static_cast<float>(w), static_cast<float>(h)},
+                                    {view.pixelWidth, view.pixelHeight});
+      Post(press);
+      break;
+    }
+    case SDL_TEXTINPUT:
+    case SDL_KEYDOWN:
+      Post({Input::Kind::Event, e});
+      break;
+    default:
+      // The audio's own events, which concern the game.
+      if (e.type >= SDL_USEREVENT) Post({Input::Kind::Event, e});
+      break;
   }
 }
 
-void WindowLoop::RunFrame(SteadyClock::time_point now) {
-  // While nothing animates, the whole time since the last frame is passed on, so timed steps
-  // keep to the real clock; during animation a stall is cut short.
-  double dt = SecondsBetween(lastFrame_, now);
-  if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
-  engine_.Frame(dt);
-  if (afterFrame_) afterFrame_(engine_);
-  // A new scene's pictures are decoded before its first frame; the pictures of the very first
-  // frame were decoded while the window opened, and the rest of that scene's follow it.
-  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_.Recorder(), renderer_.View());
-  lastFrame_ = now;
-  if (stats_) frameGame_ += SecondsBetween(now, SteadyClock::now());
-  // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
-  nextFrame_ = std::max(nextFrame_ + FramePeriod(), now);
-  if (engine_.Dirty()) Draw();
+void WindowLoop::Post(Input input) {
+  {
+    std::lock_guard lock(inMutex_);
+    inbox_.push_back(input);
+  }
+  inReady_.notify_one();
 }
 
-void WindowLoop::Draw() {
-  engine_.ClearDirty();
-  SteadyClock::time_point drawStart = SteadyClock::now();
-  renderer_.DrawFrame(engine_);
+void WindowLoop::Paint() {
+  RecordedFrame frame;
+  double game = 0;
+  {
+    std::lock_guard lock(outMutex_);
+    if (!outWaiting_) return;
+    frame = std::move(outFrame_);
+    outFrame_ = RecordedFrame();
+    game = outGame_;
+    outGame_ = 0;
+    outWaiting_ = false;
+  }
+  SteadyClock::time_point paintStart = SteadyClock::now();
+  if (!painter_.Paint(frame)) return;
   SteadyClock::time_point presentStart = SteadyClock::now();
   SDL_RenderPresent(sdlRenderer_);
+  SteadyClock::time_point end = SteadyClock::now();
   if (stats_) {
     double cpu = ProcessSeconds();
-    double game = frameGame_ + SecondsBetween(drawStart, presentStart);
-    SteadyClock::time_point end = SteadyClock::now();
-    std::fprintf(stats_, "%.3f %.3f %.3f %.3f\n", game * 1000,
+    std::fprintf(stats_, "%.3f %.3f %.3f %.3f %.3f\n", game * 1000,
+                 SecondsBetween(paintStart, presentStart) * 1000,
                  SecondsBetween(presentStart, end) * 1000, (cpu - statsCpu_) * 1000,
                  SecondsBetween(started_, end));
     statsCpu_ = cpu;
-    frameGame_ = 0;
   }
-  if (!firstFrameShown_) {
-    FirstFrameShown();
-    pictures_.Prepare(engine_, renderer_.Recorder(), renderer_.View());
+  if (!firstPainted_) {
+    firstPainted_ = true;
+    Input shown{Input::Kind::FirstShown};
+    shown.ms = SecondsBetween(started_, end) * 1000;
+    Post(shown);
   }
-}
-
-void WindowLoop::FirstFrameShown() {
-  firstFrameShown_ = true;
-  double ms = SecondsBetween(started_, SteadyClock::now()) * 1000;
-  engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
 }
 
 void WindowLoop::ShowFirstFrame(SDL_Surface* picture) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-  if (firstFrameShown_ || picture->w != w || picture->h != h) return;
+  if (firstPainted_ || picture->w != w || picture->h != h) return;
   SDL_RendererInfo info{};
   SDL_Surface* screen = nullptr;
   // SDL's software renderer draws into the window's own surface and presents it as it is, so
@@ -139,9 +210,78 @@ void WindowLoop::ShowFirstFrame(SDL_Surface* picture) {
     SDL_DestroyTexture(texture);
   }
   SDL_RenderPresent(sdlRenderer_);
-  // The rest of the scene's pictures are decoded after the engine's first step, as they are
-  // after a first frame drawn here.
-  FirstFrameShown();
+  firstPainted_ = true;
+  // The game's thread has not started: the engine is this thread's still. The rest of the
+  // scene's pictures are decoded after the engine's first step, as they are after a first frame
+  // painted by the loop.
+  FirstFrameShown(SecondsBetween(started_, SteadyClock::now()) * 1000);
+}
+
+// ----- the game's thread
+
+void WindowLoop::RunGame() {
+  lastFrame_ = SteadyClock::now();
+  nextFrame_ = lastFrame_;
+  while (running_) {
+    SteadyClock::time_point now = SteadyClock::now();
+    if (now >= nextFrame_) RunFrame(now);
+    if (running_) WaitForWork();
+  }
+}
+
+void WindowLoop::RunFrame(SteadyClock::time_point now) {
+  // While nothing animates, the whole time since the last frame is passed on, so timed steps
+  // keep to the real clock; during animation a stall is cut short.
+  double dt = SecondsBetween(lastFrame_, now);
+  if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
+  engine_.Frame(dt);
+  if (afterFrame_) afterFrame_(engine_);
+  // A new scene's pictures are decoded before its first frame; the pictures of the very first
+  // frame were decoded while the window opened, and the rest of that scene's follow it.
+  if (firstFrameShown_) pictures_.Prepare(engine_, recorder_, view_);
+  lastFrame_ = now;
+  frameGame_ += SecondsBetween(now, SteadyClock::now());
+  // Keep the cadence of a 60 fps display, but never schedule a frame in the past.
+  nextFrame_ = std::max(nextFrame_ + FramePeriod(), now);
+  if (engine_.Dirty())
+    Record();
+  else if (recorder_.HasChanges())
+    Submit(recorder_.Changes());  // pictures released while nothing moves
+}
+
+void WindowLoop::Record() {
+  engine_.ClearDirty();
+  SteadyClock::time_point start = SteadyClock::now();
+  RecordedFrame frame = recorder_.Record(engine_, view_);
+  frameGame_ += SecondsBetween(start, SteadyClock::now());
+  Submit(std::move(frame));
+}
+
+void WindowLoop::Submit(RecordedFrame frame) {
+  bool wake = false;
+  {
+    std::lock_guard lock(outMutex_);
+    if (outWaiting_)
+      outFrame_.Merge(std::move(frame));
+    else
+      outFrame_ = std::move(frame);
+    if (outFrame_.drawn) {
+      outGame_ += frameGame_;
+      frameGame_ = 0;
+    }
+    wake = !outWaiting_;
+    outWaiting_ = true;
+  }
+  if (wake) {
+    SDL_Event event{};
+    event.type = paintEvent_;
+    SDL_PushEvent(&event);
+  }
+}
+
+void WindowLoop::FirstFrameShown(double ms) {
+  firstFrameShown_ = true;
+  engine_.Log().Info("first frame shown after " + std::to_string(std::lround(ms)) + " ms");
 }
 
 WindowLoop::SteadyClock::duration WindowLoop::FramePeriod() const {
@@ -167,17 +307,17 @@ void WindowLoop::WaitForWork() {
     }
   }
   bool idle = forever || deadline > nextFrame_;
-  SDL_Event event;
-  int got = 0;
-  if (forever) {
-    got = SDL_WaitEvent(&event);
-  } else if (deadline > now) {
-    auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(ms, 1 << 30)));
-  } else {
-    got = SDL_PollEvent(&event);
+  std::deque<Input> inputs;
+  {
+    std::unique_lock lock(inMutex_);
+    auto arrived = [this] { return !inbox_.empty(); };
+    if (forever)
+      inReady_.wait(lock, arrived);
+    else if (deadline > now)
+      inReady_.wait_until(lock, deadline, arrived);
+    inputs.swap(inbox_);
   }
-  if (!got) {
+  if (inputs.empty()) {
     if (idle) nextFrame_ = std::min(nextFrame_, SteadyClock::now());
     return;
   }
@@ -185,77 +325,58 @@ void WindowLoop::WaitForWork() {
   // input starts (a tween, a sequence) begins from the present rather than being stepped by
   // the whole idle time.
   if (idle) CatchUp();
-  do
-    Handle(event);
-  while (running_ && SDL_PollEvent(&event));
+  for (const Input& input : inputs) {
+    Handle(input);
+    if (!running_) break;
+  }
 }
 
 void WindowLoop::CatchUp() {
   SteadyClock::time_point now = SteadyClock::now();
   engine_.Frame(SecondsBetween(lastFrame_, now));
   if (afterFrame_) afterFrame_(engine_);
-  if (firstFrameShown_) pictures_.Prepare(engine_, renderer_.Recorder(), renderer_.View());
+  if (firstFrameShown_) pictures_.Prepare(engine_, recorder_, view_);
   lastFrame_ = now;
   nextFrame_ = now + FramePeriod();
 }
 
-void WindowLoop::Handle(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_QUIT:
-      running_ = false;
+void WindowLoop::Handle(const Input& input) {
+  switch (input.kind) {
+    case Input::Kind::Event:
+      if (audio_ && audio_->Handle(input.event)) break;
+      if (HandleTextEvent(engine_, input.event)) WakeNow();
       break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESIZED)
-        Resize();
-      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        renderer_.RedrawAll();
-        engine_.MarkDirty();
-      }
+    case Input::Kind::Press:
+      pressed_ = engine_.HitTest(view_.ToCanvas(input.pixels));
+      break;
+    case Input::Kind::Release: {
+      // The element is only compared, never used: it may be gone since the press.
+      Vec2 canvas = view_.ToCanvas(input.pixels);
+      if (pressed_ && engine_.HitTest(canvas) == pressed_) engine_.Tap(canvas);
+      pressed_ = nullptr;
       WakeNow();
       break;
-    // A tap is a press and a release on the same element, as buttons of a UI expect. Touches
-    // also arrive as mouse events; those copies are ignored.
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-              e.type == SDL_MOUSEBUTTONDOWN);
-      break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP: {
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
-      Press({e.tfinger.x * w, e.tfinger.y * h}, e.type == SDL_FINGERDOWN);
-      break;
     }
-    default:
-      if (audio_) audio_->Handle(e);
-      if (HandleTextEvent(engine_, e)) WakeNow();
+    case Input::Kind::Resize:
+      Resize(input.view);
+      WakeNow();
+      break;
+    case Input::Kind::Redraw:
+      engine_.MarkDirty();
+      WakeNow();
+      break;
+    case Input::Kind::FirstShown:
+      FirstFrameShown(input.ms);
+      pictures_.Prepare(engine_, recorder_, view_);
+      break;
+    case Input::Kind::Quit:
+      running_ = false;
       break;
   }
 }
 
-void WindowLoop::Press(Vec2 windowPoint, bool down) {
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  CanvasView view = renderer_.View();
-  Vec2 pixels = WindowToPixels(windowPoint, {static_cast<float>(ww), static_cast<float>(wh)},
-                               {view.pixelWidth, view.pixelHeight});
-  Vec2 canvas = view.ToCanvas(pixels);
-  if (down) {
-    pressed_ = engine_.HitTest(canvas);
-    return;
-  }
-  // The element is only compared, never used: it may be gone since the press.
-  if (pressed_ && engine_.HitTest(canvas) == pressed_) engine_.Tap(canvas);
-  pressed_ = nullptr;
-  WakeNow();
-}
-
-void WindowLoop::Resize() {
-  renderer_.RedrawAll();
-  const CanvasView view = renderer_.View();
+void WindowLoop::Resize(const CanvasView& view) {
+  view_ = view;
   engine_.SetScreenSize(view.CanvasSize(), {static_cast<int>(std::lround(view.pixelWidth)),
                                             static_cast<int>(std::lround(view.pixelHeight))});
   engine_.MarkDirty();
