@@ -112,6 +112,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // ends, or it calls back. +infinity when nothing of the kind is ahead, -infinity when the
   // tween must be run on every frame.
   virtual double NextEventTime() const;
+  // Whether the tween moves its values now: past its delay, running, and on an element that is
+  // shown (a tween of a plain value always counts).
+  virtual bool Moving() const;
 
   Element* target_;
   float duration_;
@@ -153,6 +156,7 @@ class Sequence : public Tween {
   void OnKilled() override;
   void Place(float start, TweenRef tween);
   double NextEventTime() const override;
+  bool Moving() const override;
   // The earliest time into a cycle at which the eased position of the sequence reaches a
   // position; a little early rather than late.
   double TimeOfPosition(double position) const;
@@ -211,6 +215,9 @@ class TweenManager {
   int KillTree(const Element* e, bool complete = false);
   void KillAll(bool complete = false);
   int ActiveCount() const;
+  // Whether a running tween moves something now, so a window must draw every frame; between
+  // the events of NextEvent nothing else needs a frame.
+  bool Moving() const;
 
  private:
   friend class Sequence;

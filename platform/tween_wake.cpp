@@ -20,6 +20,11 @@ double Tween::NextEventTime() const {
   return Length();
 }
 
+bool Tween::Moving() const {
+  if (!IsActive() || !started_ || startClock_ < 0) return false;
+  return !target_ || target_->ActiveInHierarchy();
+}
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -157,6 +162,27 @@ double Sequence::NextEventTime() const {
   }
   if (earliest != kInfinity) best = std::min(best, cycleStart + TimeOfPosition(earliest));
   return best;
+}
+
+bool Sequence::Moving() const {
+  if (!IsActive() || !started_ || startClock_ < 0) return false;
+  // An item moves while the sequence's position lies between the end of its delay and its end.
+  for (const Item& item : items_) {
+    if (!item.tween || item.done || item.tween->killed_) continue;
+    const Tween& t = *item.tween;
+    float from = item.start + t.delay_;
+    if (position_ + 1e-6f < from) continue;
+    if (t.loops_ < 0 || position_ < item.start + t.Length()) {
+      if (!t.target_ || t.target_->ActiveInHierarchy()) return true;
+    }
+  }
+  return false;
+}
+
+bool TweenManager::Moving() const {
+  for (const auto& t : active_)
+    if (!t->inSequence_ && t->Moving()) return true;
+  return false;
 }
 
 double TweenManager::NextEvent() const {

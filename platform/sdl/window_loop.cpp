@@ -45,8 +45,10 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
   // A window drawn in software keeps its pixels from one frame to the next, so only what
   // changed is drawn again; a graphics card redraws the whole frame for less.
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+  if (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     painter_.SetPartialRedraw(true);
+    partialPresent_ = true;
+  }
   pictures_.Attach(recorder_);
   ConnectTextInput(engine_, [this](bool on) {
     textWanted_ = on ? 1 : 0;
@@ -170,7 +172,7 @@ void WindowLoop::Paint() {
   SteadyClock::time_point paintStart = SteadyClock::now();
   if (!painter_.Paint(frame)) return;
   SteadyClock::time_point presentStart = SteadyClock::now();
-  SDL_RenderPresent(sdlRenderer_);
+  Present();
   SteadyClock::time_point end = SteadyClock::now();
   if (stats_) {
     double cpu = ProcessSeconds();
@@ -186,6 +188,19 @@ void WindowLoop::Paint() {
     shown.ms = SecondsBetween(started_, end) * 1000;
     Post(shown);
   }
+}
+
+void WindowLoop::Present() {
+  // Drawn in software into the window's surface, only the part of it the frame drew over is
+  // sent to the display.
+  if (!partialPresent_) {
+    SDL_RenderPresent(sdlRenderer_);
+    return;
+  }
+  SDL_RenderFlush(sdlRenderer_);
+  const SDL_Rect area = painter_.LastDrawnArea();
+  if (area.w <= 0 || area.h <= 0) return;
+  if (SDL_UpdateWindowSurfaceRects(window_, &area, 1) != 0) SDL_RenderPresent(sdlRenderer_);
 }
 
 void WindowLoop::ShowFirstFrame(SDL_Surface* picture) {
@@ -233,7 +248,8 @@ void WindowLoop::RunFrame(SteadyClock::time_point now) {
   // While nothing animates, the whole time since the last frame is passed on, so timed steps
   // keep to the real clock; during animation a stall is cut short.
   double dt = SecondsBetween(lastFrame_, now);
-  if (engine_.NextWake() <= engine_.Now()) dt = std::min(dt, kMaxFrameStep);
+  if (engine_.Tweens().Moving() || engine_.NextWake() <= engine_.Now())
+    dt = std::min(dt, kMaxFrameStep);
   engine_.Frame(dt);
   if (afterFrame_) afterFrame_(engine_);
   // A new scene's pictures are decoded before its first frame; the pictures of the very first
@@ -297,7 +313,9 @@ void WindowLoop::WaitForWork() {
   double wake = engine_.NextWake();
   SteadyClock::time_point deadline = nextFrame_;
   bool forever = false;
-  if (wake > engine_.Now()) {
+  // While a tween moves something, every frame is drawn; otherwise the loop sleeps until the
+  // next timed step or tween event.
+  if (wake > engine_.Now() && !engine_.Tweens().Moving()) {
     if (std::isinf(wake)) {
       forever = true;
     } else {

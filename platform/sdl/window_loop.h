@@ -78,6 +78,7 @@ class WindowLoop {
   void Take(const SDL_Event& e);
   void Post(Input input);
   void Paint();
+  void Present();
   bool FrameWaiting();
 
   SDL_Window* window_;
@@ -106,7 +107,8 @@ class WindowLoop {
   double statsCpu_ = 0;  // process time at the last painted frame, seconds
   bool open_ = true;
   bool firstPainted_ = false;
-  int textInput_ = -1;  // SDL's text input as last switched: -1 not yet, 0 off, 1 on
+  bool partialPresent_ = false;  // only the drawn part of a frame is presented
+  int textInput_ = -1;           // SDL's text input as last switched: -1 not yet, 0 off, 1 on
 
   // Between the two.
   std::mutex inMutex_;

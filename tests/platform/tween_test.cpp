@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -372,6 +375,62 @@ TEST_F(TweenTest, TweenOfAnAlreadyDestroyedElementNeverRuns) {
   EXPECT_FALSE(t->IsActive());
   engine.Advance(0.5);  // box is freed at the end of the first frame
   EXPECT_EQ(tw().ActiveCount(), 0);
+}
+
+// A window draws every frame while something moves, and sleeps between tween events otherwise:
+// Moving tells the two apart. Each case sets up tweens and looks at chosen times.
+TEST(TweenMovingTest, IsTrueExactlyWhileATweenMovesSomethingShown) {
+  struct Case {
+    const char* what;
+    std::function<void(TweenManager&, Element*)> setUp;
+    std::vector<std::pair<double, bool>> at;  // time, moving
+  };
+  const Case cases[] = {
+      {"a move",
+       [](TweenManager& tw, Element* box) {
+         tw.MoveLocal(box, {100, 0}, 1.0f);
+       },
+       {{0.1, true}, {0.9, true}, {1.1, false}}},
+      {"a delayed fade waits still",
+       [](TweenManager& tw, Element* box) { tw.Fade(box, 0, 0.5f)->SetDelay(1.0f); },
+       {{0.5, false}, {1.2, true}, {1.6, false}}},
+      {"a tween of a hidden element",
+       [](TweenManager& tw, Element* box) {
+         box->SetActive(false);
+         tw.MoveLocal(box, {100, 0}, 1.0f);
+       },
+       {{0.5, false}}},
+      {"an endless spin",
+       [](TweenManager& tw, Element* box) { tw.RotateLocal(box, 360, 1.0f)->SetLoops(-1); },
+       {{0.5, true}, {30.0, true}}},
+      {"a sequence between its items",
+       [](TweenManager& tw, Element* box) {
+         auto s = tw.MakeSequence();
+         s->Append(tw.MoveLocal(box, {100, 0}, 0.5f));
+         s->AppendInterval(1.0f);
+         s->Append(tw.MoveLocal(box, {0, 0}, 0.5f));
+       },
+       {{0.25, true}, {1.0, false}, {1.75, true}, {2.2, false}}},
+      {"a sequence of callbacks only",
+       [](TweenManager& tw, Element*) {
+         auto s = tw.MakeSequence();
+         s->AppendInterval(1.0f);
+         s->AppendCallback([] {});
+       },
+       {{0.5, false}}},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    engine.RegisterScene("T", [](Scene&) {});
+    engine.LoadScene("T");
+    Element* box = engine.CurrentScene()->Root()->AddChild("Box");
+    box->SetSprite("Images/Box");
+    c.setUp(engine.Tweens(), box);
+    for (auto [time, moving] : c.at) {
+      engine.Advance(time - engine.Now());
+      EXPECT_EQ(engine.Tweens().Moving(), moving) << c.what << " at " << time << " s";
+    }
+  }
 }
 
 }  // namespace

@@ -244,5 +244,50 @@ TEST_F(RendererTest, ATurnedPictureLiesWhereItLiesUpright) {
   }
 }
 
+// The window paints only the latest of the frames recorded while it was busy. A picture made by
+// one of them and released by a later one gets its texture and loses it in that order, and what
+// is painted is the latest frame alone: the same pixels as drawing it directly.
+TEST_F(RendererTest, FramesRecordedWhileThePainterIsBusyArePaintedAsTheLatestOne) {
+  BuildTable();
+  Element* face = Picture("Extra", "Images/Cards/New/H05", {-200, -100}, {150, 210});
+  FrameRecorder& recorder = drawer->Recorder();
+  const CanvasView view = drawer->View();
+  RecordedFrame waiting = recorder.Record(*engine, view);
+  ASSERT_TRUE(waiting.HasChanges());
+  face->SetActive(false);
+  recorder.Release("Images/Cards/New/H05");
+  root->Child(0)->SetImageColor(Color::Rgb255(120, 30, 40));
+  waiting.Merge(recorder.Record(*engine, view));
+  EXPECT_EQ(waiting.released.size(), 1u);
+  ASSERT_TRUE(drawer->Painter().Paint(waiting));
+  SDL_RenderPresent(sdl);
+  auto* p = static_cast<const Uint32*>(surface->pixels);
+  std::vector<Uint32> painted(p, p + surface->h * surface->pitch / 4);
+
+  SDL_Surface* directSurface =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* directSdl = SDL_CreateSoftwareRenderer(directSurface);
+  {
+    Renderer direct(directSdl, engine->Assets());
+    direct.DrawFrame(*engine);
+    SDL_RenderPresent(directSdl);
+  }
+  auto* q = static_cast<const Uint32*>(directSurface->pixels);
+  EXPECT_TRUE(painted == std::vector<Uint32>(q, q + directSurface->h * directSurface->pitch / 4));
+  SDL_DestroyRenderer(directSdl);
+  SDL_FreeSurface(directSurface);
+}
+
+// A frame recorded for another size of output (the window was resized meanwhile) takes its
+// picture changes but is not drawn; the frame for the new size is.
+TEST_F(RendererTest, AFrameRecordedForAnotherSizeIsNotDrawn) {
+  BuildTable();
+  RecordedFrame stale = drawer->Recorder().Record(*engine, CanvasView{1280, 720});
+  EXPECT_FALSE(drawer->Painter().Paint(stale));
+  EXPECT_TRUE(stale.made.empty()) << "its pictures were given their textures";
+  RecordedFrame fresh = drawer->Recorder().Record(*engine, drawer->View());
+  EXPECT_TRUE(drawer->Painter().Paint(fresh));
+}
+
 }  // namespace
 }  // namespace plat::sdl
