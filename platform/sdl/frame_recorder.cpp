@@ -18,18 +18,13 @@ Color Multiply(Color a, Color b) {
 
 }  // namespace
 
-FrameRecorder::FrameRecorder(Resources& resources) : resources_(resources) {}
-
-FrameRecorder::~FrameRecorder() {
-  for (TTF_Font* font : fonts_)
-    if (font) TTF_CloseFont(font);
-}
-
 RecordedFrame FrameRecorder::Record(Engine& engine, const CanvasView& view) {
   ++drawCount_;
   std::size_t expected = ops_.capacity();
   ops_.clear();
   ops_.reserve(expected);
+  TakeRenderedTexts();
+  standIns_ = false;
   if (Scene* scene = engine.CurrentScene()) DrawElement(*scene->Root(), view);
   DrawElement(*engine.PersistentRoot(), view);
   EvictStaleTexts();

@@ -34,6 +34,15 @@ class FrameRecorder {
   // The pictures made and released since the last frame, and nothing to draw.
   RecordedFrame Changes();
   bool HasChanges() const { return changes_.HasChanges(); }
+  // A text asked for at a new size while it is shown at another (a popup bouncing in) is drawn
+  // from its nearest rendering, stretched, while a worker renders it at the new size: frames
+  // then never wait for texts being rendered. Off, every text is rendered at once.
+  void SetTextsRenderedAside(bool on) { textsAside_ = on; }
+  // Whether the last frame drew a text from a rendering at another size while its own is
+  // rendered aside: the next frames should be recorded until it is in.
+  bool AwaitingTexts() const { return standIns_; }
+  // Waits until the worker has rendered every text asked of it.
+  void WaitForTexts();
 
   // Takes a picture decoded elsewhere for a resource path (and the surface). A tint other than
   // white is baked into its pixels: drawn with that tint, it is copied as it is; drawn with
@@ -101,20 +110,32 @@ class FrameRecorder {
   std::unique_ptr<Picture> Make(SDL_Surface* surface, bool art);
   Picture* ImagePicture(const std::string& path);
   Picture* Placeholder();
-  TTF_Font* Font(bool bold, int pixelSize);
-  Picture* Text(const TextPart& part, int pixelSize, int wrapPixels);
+  // A rendered text and the pixel size it was rendered at, which may differ from the one asked.
+  struct RenderedText {
+    Picture* picture = nullptr;
+    int pixelSize = 0;
+  };
+  RenderedText Text(const TextPart& part, int pixelSize, int wrapPixels);
+  Picture* Keep(StoredTextKey key, SDL_Surface* surface);
+  // Keeps the texts the worker rendered since the last frame.
+  void TakeRenderedTexts();
   void EvictStaleTexts();
+  class Fonts;
+  class TextWorker;
 
   Resources& resources_;
   std::unordered_map<std::string, std::unique_ptr<Picture>> images_;  // null: the file is missing
   std::unordered_map<StoredTextKey, TextEntry, TextKeyHash, TextKeyEqual> texts_;
+  // The sizes and wrap widths a text is rendered at, by text and style (size and wrap zero).
+  std::unordered_map<StoredTextKey, std::vector<std::pair<int, int>>, TextKeyHash, TextKeyEqual>
+      sizesOf_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<TextWorker> textWorker_;
   std::function<SDL_Surface*(const std::string&)> source_;
   std::unique_ptr<Picture> placeholder_;
-  TTF_Font* fonts_[2] = {nullptr, nullptr};
-  bool fontFailed_[2] = {false, false};
-  int fontSize_[2] = {0,
-                      0};  // resizing a font empties its glyph cache, so it is done only on change
   std::uint64_t drawCount_ = 0;
+  bool textsAside_ = false;
+  bool standIns_ = false;
   std::vector<DrawOp> ops_;  // the frame being recorded
   RecordedFrame changes_;    // pictures made and released since the last frame
 };

@@ -50,6 +50,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
     partialPresent_ = true;
   }
   pictures_.Attach(recorder_);
+  recorder_.SetTextsRenderedAside(true);
   ConnectTextInput(engine_, [this](bool on) {
     textWanted_ = on ? 1 : 0;
     SDL_Event wake{};
@@ -271,6 +272,8 @@ void WindowLoop::Record() {
   RecordedFrame frame = recorder_.Record(engine_, view_);
   frameGame_ += SecondsBetween(start, SteadyClock::now());
   Submit(std::move(frame));
+  // A text drawn stretched from another size is drawn again once its own rendering is in.
+  if (recorder_.AwaitingTexts()) engine_.MarkDirty();
 }
 
 void WindowLoop::Submit(RecordedFrame frame) {
@@ -313,9 +316,9 @@ void WindowLoop::WaitForWork() {
   double wake = engine_.NextWake();
   SteadyClock::time_point deadline = nextFrame_;
   bool forever = false;
-  // While a tween moves something, every frame is drawn; otherwise the loop sleeps until the
-  // next timed step or tween event.
-  if (wake > engine_.Now() && !engine_.Tweens().Moving()) {
+  // While a tween moves something or a text waits for its rendering, every frame is drawn;
+  // otherwise the loop sleeps until the next timed step or tween event.
+  if (wake > engine_.Now() && !engine_.Tweens().Moving() && !recorder_.AwaitingTexts()) {
     if (std::isinf(wake)) {
       forever = true;
     } else {

@@ -289,5 +289,46 @@ TEST_F(RendererTest, AFrameRecordedForAnotherSizeIsNotDrawn) {
   EXPECT_TRUE(drawer->Painter().Paint(fresh));
 }
 
+// A label that grows from one frame to the next (a popup bouncing in) is drawn at once from its
+// rendering at the last size, stretched to the new one, while a worker renders it anew; once
+// that rendering is in, the label is drawn from it, sharp, at its own size.
+TEST_F(RendererTest, ATextAtANewSizeIsStretchedFromItsLastRenderingUntilItsOwnIsIn) {
+  Element* label = root->AddChild("Label");
+  label->SetText("How Many Tricks Will You Take?");
+  label->SetSize({900, 60});
+  label->SetTextSize(40);
+  FrameRecorder& recorder = drawer->Recorder();
+  recorder.SetTextsRenderedAside(true);
+  const CanvasView view = drawer->View();
+  auto textOp = [](const RecordedFrame& frame) {
+    for (const DrawOp& op : frame.ops)
+      if (op.content != 0) return op;
+    return DrawOp{};
+  };
+  RecordedFrame first = recorder.Record(*engine, view);
+  const DrawOp small = textOp(first);
+  ASSERT_NE(small.picture, nullptr);
+  EXPECT_FALSE(recorder.AwaitingTexts()) << "a text shown for the first time is rendered at once";
+
+  label->SetLocalScale(1.5f);
+  RecordedFrame grown = recorder.Record(*engine, view);
+  const DrawOp stretched = textOp(grown);
+  EXPECT_TRUE(recorder.AwaitingTexts());
+  EXPECT_EQ(stretched.serial, small.serial) << "drawn from the rendering it has";
+  EXPECT_NEAR(static_cast<float>(stretched.box.h - 6), 1.5f * static_cast<float>(small.box.h - 6),
+              2.0f)
+      << "stretched to the new size";
+
+  recorder.WaitForTexts();
+  RecordedFrame sharp = recorder.Record(*engine, view);
+  const DrawOp own = textOp(sharp);
+  EXPECT_FALSE(recorder.AwaitingTexts());
+  EXPECT_NE(own.serial, small.serial);
+  EXPECT_GT(own.picture->height, small.picture->height * 4 / 3) << "its own rendering, larger";
+  drawer->Painter().Paint(first);
+  drawer->Painter().Paint(grown);
+  drawer->Painter().Paint(sharp);
+}
+
 }  // namespace
 }  // namespace plat::sdl
