@@ -20,25 +20,25 @@ CanvasView FramePainter::View() const {
 }
 
 bool FramePainter::Paint(RecordedFrame& frame) {
-  Apply(frame);
-  if (!frame.drawn) return false;
-  // A frame recorded for another size of output (the window changed size meanwhile) is not
-  // drawn: the one recorded for the new size follows.
-  const CanvasView view = View();
-  if (view.pixelWidth != frame.view.pixelWidth || view.pixelHeight != frame.view.pixelHeight)
-    return false;
-  std::swap(ops_, frame.ops);
-  Draw(view);
-  return true;
-}
-
-void FramePainter::Apply(RecordedFrame& frame) {
   for (Picture* picture : frame.made)
     if (!picture->texture && picture->pixels) MakeTexture(*picture);
   frame.made.clear();
+  bool drew = false;
+  // A frame recorded for another size of output (the window changed size meanwhile) is not
+  // drawn: the one recorded for the new size follows.
+  const CanvasView view = View();
+  if (frame.drawn && view.pixelWidth == frame.view.pixelWidth &&
+      view.pixelHeight == frame.view.pixelHeight) {
+    std::swap(ops_, frame.ops);
+    Draw(view);
+    drew = true;
+  }
+  // Released pictures go once the frame is drawn, as the frame that released one may still
+  // draw it (a picture read again for another tint is released after the frame drew it once).
   for (const std::unique_ptr<Picture>& picture : frame.released)
     if (copies_ && picture->texture) copies_->Forget(picture->texture);
   frame.released.clear();
+  return drew;
 }
 
 namespace {

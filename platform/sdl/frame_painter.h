@@ -48,7 +48,6 @@ class FramePainter {
     SDL_Color colour;
     bool cover;  // opaque, upright and unfaded: copied without blending
   };
-  void Apply(RecordedFrame& frame);
   void MakeTexture(Picture& picture);
   void Draw(const CanvasView& view);
   bool Place(const DrawOp& op, const CanvasView& view, Placement& out) const;

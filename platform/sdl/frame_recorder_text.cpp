@@ -205,7 +205,7 @@ FrameRecorder::RenderedText FrameRecorder::Text(const TextPart& part, int pixelS
   if (auto sizes =
           textsAside_ ? sizesOf_.find(StoredTextKey{part.text, 0, 0, key.style}) : sizesOf_.end();
       sizes != sizesOf_.end()) {
-    const TextEntry* best = nullptr;
+    TextEntry* best = nullptr;
     int bestSize = 0;
     float ratio = static_cast<float>(wrapPixels) / static_cast<float>(pixelSize);
     for (auto [size, wrap] : sizes->second) {
@@ -219,6 +219,7 @@ FrameRecorder::RenderedText FrameRecorder::Text(const TextPart& part, int pixelS
       bestSize = size;
     }
     if (best) {
+      best->lastUsed = drawCount_;  // drawn this frame, so kept
       if (!textWorker_) textWorker_ = std::make_unique<TextWorker>(resources_);
       textWorker_->Request(stored);
       standIns_ = true;

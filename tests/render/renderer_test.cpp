@@ -330,5 +330,33 @@ TEST_F(RendererTest, ATextAtANewSizeIsStretchedFromItsLastRenderingUntilItsOwnIs
   drawer->Painter().Paint(sharp);
 }
 
+// A rendering standing in for a new size is drawn by the frame, so that frame must not release
+// it, even when the text went unshown for just as long as an unshown text is kept.
+TEST_F(RendererTest, ATextStandingInForANewSizeIsNotReleasedByTheFrameThatDrawsIt) {
+  Element* label = root->AddChild("Label");
+  label->SetText("Bid 5");
+  label->SetSize({300, 60});
+  label->SetTextSize(40);
+  FrameRecorder& recorder = drawer->Recorder();
+  recorder.SetTextsRenderedAside(true);
+  const CanvasView view = drawer->View();
+  RecordedFrame frame = recorder.Record(*engine, view);
+  drawer->Painter().Paint(frame);
+  label->SetActive(false);
+  for (int i = 0; i < 120; ++i) {
+    RecordedFrame hidden = recorder.Record(*engine, view);
+    drawer->Painter().Paint(hidden);
+  }
+  label->SetActive(true);
+  label->SetLocalScale(1.2f);
+  RecordedFrame shown = recorder.Record(*engine, view);
+  ASSERT_TRUE(recorder.AwaitingTexts());
+  for (const auto& released : shown.released)
+    for (const DrawOp& op : shown.ops)
+      EXPECT_NE(op.serial, released->serial) << "a picture this frame draws is released by it";
+  EXPECT_TRUE(drawer->Painter().Paint(shown));
+  recorder.WaitForTexts();
+}
+
 }  // namespace
 }  // namespace plat::sdl
