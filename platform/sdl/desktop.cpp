@@ -188,8 +188,9 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
     if (!config.frameStats.empty() && !loop.WriteFrameStats(config.frameStats))
       std::fprintf(stderr, "spades: cannot write %s\n", config.frameStats.c_str());
     if (first.frame) loop.ShowFirstFrame(first.frame);
+    // The window takes the first scene's pictures as they are, without a copy.
     for (DecodedPicture& d : first.pictures)
-      loop.Recorder().Use(d.path, d.surface);
+      loop.Recorder().Adopt(d.path, std::exchange(d.surface, nullptr));
     Release(first);
     sound->Preload();
     loop.Run();
