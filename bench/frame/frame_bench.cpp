@@ -1,6 +1,6 @@
-// The cost of one frame on the game thread at the busiest moments of a round, drawn by SDL's
-// software renderer into memory (what a machine without a graphics card draws with): the
-// engine's step and the drawing, rasterising included, without the copy to a window.
+// The cost of one frame at the busiest moments of a round, drawn by SDL's software renderer into
+// memory (what a machine without a graphics card draws with): recorded and painted, rasterising
+// included, without the copy to a window; and the game thread's share alone, the recording.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -96,6 +96,19 @@ void BM_Frame(benchmark::State& state, Moment moment) {
   }
 }
 
+// The game thread's share of such a frame in the window: the tree recorded into drawings, which
+// the window's own thread then paints.
+void BM_FrameRecorded(benchmark::State& state, Moment moment) {
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), moment);
+  t.drawer->DrawFrame(*t.engine);  // the pictures and texts are loaded before timing
+  const plat::sdl::CanvasView view = t.drawer->View();
+  for (auto _ : state) {
+    t.engine->MarkDirty();
+    plat::sdl::RecordedFrame frame = t.drawer->Recorder().Record(*t.engine, view);
+    benchmark::DoNotOptimize(frame.ops.data());
+  }
+}
+
 // A frame in which one card of a hand moves and nothing else does, drawn as the window draws in
 // software: only the part of the screen the card left and entered is drawn again.
 void BM_FrameOneCardMoves(benchmark::State& state) {
@@ -128,5 +141,8 @@ BENCHMARK_CAPTURE(BM_Frame, AfterDeal, Moment::AfterDeal)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Frame, MidTrick, Moment::MidTrick)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Frame, RoundEndPopup, Moment::RoundEndPopup)->Apply(Sizes);
 BENCHMARK(BM_FrameOneCardMoves)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FrameRecorded, AfterDeal, Moment::AfterDeal)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FrameRecorded, MidTrick, Moment::MidTrick)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FrameRecorded, RoundEndPopup, Moment::RoundEndPopup)->Apply(Sizes);
 
 }  // namespace
