@@ -22,7 +22,8 @@ namespace plat::sdl {
 namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
-constexpr float kSpin = 1;  // seconds
+// Longer than the test runs, so that a fault ends it by a failure rather than by a hang.
+constexpr float kSpin = 30;  // seconds
 
 class WindowLoopTest : public ::testing::Test {
  protected:
@@ -44,12 +45,12 @@ class WindowLoopTest : public ::testing::Test {
       Element* felt = scene.Root()->AddChild("Felt");
       felt->SetSprite("Images/Table/Felt");
       felt->SetSize({1920, 1080});
-      // A card spins for the first seconds: the game's frames must keep coming meanwhile.
+      // A card spins all along: the game's frames must keep coming meanwhile.
       Element* card = scene.Root()->AddChild("Card");
       card->SetSprite("Images/Cards/BackofCards/BlueBack");
       card->SetSize({150, 210});
       card->SetLocalPosition({400, 0});
-      engine->Tweens().RotateLocal(card, 720, kSpin);
+      engine->Tweens().RotateLocal(card, 3600, kSpin);
       Element* button = scene.Root()->AddChild("Button");
       button->SetSprite("Images/Cards/New/S01");
       button->SetSize({300, 300});
@@ -111,8 +112,8 @@ TEST_F(WindowLoopTest, TapsReachTheGameOnceEachAndClosingEndsBothThreads) {
         PushClick(SDL_MOUSEBUTTONDOWN, kWidth / 2, kHeight / 2);
         PushClick(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight / 2);
       }
-      // Ends once the last click is in and the spin is half over.
-      if (tapsAtQuit < 0 && (taps == 3 || frames == 1200) && e.Now() > kSpin / 2) {
+      // Ends half a second in, once the last click is in (or after some twenty seconds).
+      if (tapsAtQuit < 0 && (taps == 3 || frames == 1200) && e.Now() > 0.5) {
         tapsAtQuit = taps;
         SDL_Event quit{};
         quit.type = SDL_QUIT;
