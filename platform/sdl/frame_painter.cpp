@@ -43,10 +43,13 @@ bool FramePainter::Paint(RecordedFrame& frame) {
 
 namespace {
 
-// Whether a picture has no see-through pixel at all.
+// Whether a picture has no see-through pixel at all. Pictures decoded ahead are in the usual
+// format already and are read as they are.
 bool Opaque(SDL_Surface* surface) {
   if (!surface->format->Amask) return true;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
   bool opaque = true;
   for (int y = 0; y < argb->h && opaque; ++y) {
@@ -55,7 +58,7 @@ bool Opaque(SDL_Surface* surface) {
     for (int x = 0; x < argb->w && opaque; ++x)
       opaque = (row[x] >> 24) == 0xff;
   }
-  SDL_FreeSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
   return opaque;
 }
 

@@ -20,9 +20,6 @@ Color Multiply(Color a, Color b) {
 
 RecordedFrame FrameRecorder::Record(Engine& engine, const CanvasView& view) {
   ++drawCount_;
-  std::size_t expected = ops_.capacity();
-  ops_.clear();
-  ops_.reserve(expected);
   TakeRenderedTexts();
   standIns_ = false;
   if (Scene* scene = engine.CurrentScene()) DrawElement(*scene->Root(), view);
@@ -32,6 +29,7 @@ RecordedFrame FrameRecorder::Record(Engine& engine, const CanvasView& view) {
   frame.view = view;
   frame.drawn = true;
   frame.ops = std::move(ops_);
+  // The next frame has about as many drawings.
   ops_ = std::vector<DrawOp>();
   ops_.reserve(frame.ops.size());
   return frame;

@@ -57,7 +57,6 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
     wake.type = paintEvent_;
     SDL_PushEvent(&wake);
   });
-  textInput_ = 0;
 }
 
 WindowLoop::~WindowLoop() {

@@ -108,7 +108,7 @@ class WindowLoop {
   bool open_ = true;
   bool firstPainted_ = false;
   bool partialPresent_ = false;  // only the drawn part of a frame is presented
-  int textInput_ = -1;           // SDL's text input as last switched: -1 not yet, 0 off, 1 on
+  int textInput_ = 0;  // SDL's text input as last switched (off when connected): 0 off, 1 on
 
   // Between the two.
   std::mutex inMutex_;
