@@ -95,12 +95,8 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 // The renderer of the window: the GPU's, or SDL's own software renderer where OpenGL could only
 // be emulated on the processor: that one draws the same frames for less time, fewer threads
 // and a third of the memory. A renderer named in SDL_RENDER_DRIVER is taken as asked.
+// (RunWindow has SDL share the window's pixels with the display directly.)
 SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
-  // The window's pixels are then shared with the display directly: without this SDL would
-  // first open a hidden OpenGL window to ask its vendor, which loads the whole software
-  // rasteriser just to learn that it is one.
-  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -143,8 +139,11 @@ int RunWindow(const DesktopConfig& config, SteadyClock::time_point started) {
 #endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // Read only when a window is drawn in software (see SoftwareRenderer); set before any other
-  // thread uses SDL, as SDL's hints are not guarded against being changed meanwhile.
+  // Read only when a window is drawn in software (see SoftwareRenderer): its pixels are shared
+  // with the display directly; without this SDL would first open a hidden OpenGL window to ask
+  // its vendor, which loads the whole software rasteriser just to learn that it is one. Set
+  // before any other thread uses SDL, as SDL's hints are not guarded against being changed
+  // meanwhile.
   if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Libraries libraries(0);

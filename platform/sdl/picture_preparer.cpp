@@ -204,7 +204,7 @@ void PicturePreparer::ReleaseGone(Engine& engine, FrameRecorder& recorder) {
   }
 }
 
-void PicturePreparer::Prepare(Engine& engine, FrameRecorder& recorder, const CanvasView& output) {
+void PicturePreparer::Prepare(Engine& engine, FrameRecorder& recorder, const CanvasView& view) {
   Collect(recorder);
   std::vector<std::string> announced = engine.TakePicturesToPrepare();
   if (engine.SceneLoads() != sceneLoads_) {
@@ -218,7 +218,6 @@ void PicturePreparer::Prepare(Engine& engine, FrameRecorder& recorder, const Can
     // that draws it (one named at two sizes is left as it is).
     std::unordered_map<std::string, Stretch> stretchTo;
     std::unordered_map<std::string, bool> large;
-    const CanvasView view = output;
     auto isLarge = [&](const std::string& path) {
       auto [at, added] = large.try_emplace(path, false);
       if (added) {
@@ -263,7 +262,7 @@ void PicturePreparer::Prepare(Engine& engine, FrameRecorder& recorder, const Can
     for (std::string& path : wanted) {
       if (recorder.HasPicture(path) || decoding_.contains(path) || !seen.insert(path).second)
         continue;
-      // A missing picture is left for the renderer, which logs it once and shows a placeholder.
+      // A missing picture is left for the recorder, which logs it once and shows a placeholder.
       std::filesystem::path file = engine.Assets().ImageFile(path);
       if (!file.empty()) files.emplace_back(std::move(path), std::move(file));
     }

@@ -66,7 +66,7 @@ class PicturePreparer {
   // Lets the recorder take a picture still decoding when it must draw it.
   void Attach(FrameRecorder& recorder);
   // Call after each engine step and before recording, with the output the frames are drawn on.
-  void Prepare(Engine& engine, FrameRecorder& recorder, const CanvasView& output);
+  void Prepare(Engine& engine, FrameRecorder& recorder, const CanvasView& view);
   // Whether a picture is being decoded now, or is kept only while it shows.
   bool Decoding(const std::string& path) const { return decoding_.contains(path); }
   bool OnDemand(const std::string& path) const { return onDemand_.contains(path); }
