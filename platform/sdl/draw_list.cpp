@@ -64,7 +64,53 @@ bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-SDL_Rect Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now) {
+bool Overlap(const SDL_Rect& box, const std::vector<SDL_Rect>& areas) {
+  return std::any_of(areas.begin(), areas.end(),
+                     [&](const SDL_Rect& area) { return Overlap(box, area); });
+}
+
+namespace {
+
+long long Area(const SDL_Rect& r) {
+  return r.w > 0 && r.h > 0 ? static_cast<long long>(r.w) * r.h : 0;
+}
+
+// Beyond this many changed drawings the frame changes nearly everywhere (a deal, a new screen):
+// their boxes are joined into one.
+constexpr std::size_t kMostBoxes = 64;
+// The middles of two frames compared drawing by drawing, at most this many pairs.
+constexpr std::size_t kMostPairs = 1 << 16;
+
+}  // namespace
+
+void Gather(std::vector<SDL_Rect>& rects, std::size_t most) {
+  std::erase_if(rects, [](const SDL_Rect& r) { return Area(r) == 0; });
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        SDL_Rect both = Union(rects[i], rects[j]);
+        if (!Overlap(rects[i], rects[j]) && Area(both) > Area(rects[i]) + Area(rects[j])) continue;
+        rects[i] = both;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+        j = i;
+      }
+  }
+  while (rects.size() > std::max<std::size_t>(most, 1)) {
+    std::size_t bi = 0, bj = 1;
+    long long least = -1;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        long long added = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+        if (least < 0 || added < least) least = added, bi = i, bj = j;
+      }
+    rects[bi] = Union(rects[bi], rects[bj]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+}
+
+std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now) {
   std::size_t n = std::min(before.size(), now.size());
   std::size_t head = 0;
   while (head < n && before[head].SameAs(now[head]))
@@ -72,12 +118,42 @@ SDL_Rect Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& no
   std::size_t tail = 0;
   while (tail < n - head && before[before.size() - 1 - tail].SameAs(now[now.size() - 1 - tail]))
     ++tail;
-  SDL_Rect area{0, 0, 0, 0};
-  for (std::size_t i = head; i + tail < before.size(); ++i)
-    area = Union(area, before[i].box);
-  for (std::size_t i = head; i + tail < now.size(); ++i)
-    area = Union(area, now[i].box);
-  return area;
+  const std::size_t nb = before.size() - head - tail, nn = now.size() - head - tail;
+  // A pixel outside the boxes of the drawings that are not in the longest run common to both
+  // middles, in order, is covered by the same drawings in the same order in both frames.
+  std::vector<bool> keptBefore(nb, false), keptNow(nn, false);
+  if (nb > 0 && nn > 0 && nb * nn <= kMostPairs) {
+    const std::size_t w = nn + 1;
+    std::vector<std::uint16_t> run((nb + 1) * w, 0);  // common run of the ends from i and j
+    for (std::size_t i = nb; i-- > 0;)
+      for (std::size_t j = nn; j-- > 0;)
+        run[i * w + j] = before[head + i].SameAs(now[head + j])
+                             ? static_cast<std::uint16_t>(run[(i + 1) * w + j + 1] + 1)
+                             : std::max(run[(i + 1) * w + j], run[i * w + j + 1]);
+    for (std::size_t i = 0, j = 0; i < nb && j < nn;) {
+      if (before[head + i].SameAs(now[head + j])) {
+        keptBefore[i++] = true;
+        keptNow[j++] = true;
+      } else if (run[(i + 1) * w + j] >= run[i * w + j + 1]) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+  }
+  std::vector<SDL_Rect> boxes;
+  for (std::size_t i = 0; i < nb; ++i)
+    if (!keptBefore[i]) boxes.push_back(before[head + i].box);
+  for (std::size_t j = 0; j < nn; ++j)
+    if (!keptNow[j]) boxes.push_back(now[head + j].box);
+  if (boxes.size() > kMostBoxes) {
+    SDL_Rect all{0, 0, 0, 0};
+    for (const SDL_Rect& b : boxes)
+      all = Union(all, b);
+    boxes.assign(1, all);
+  }
+  Gather(boxes, kMostBoxes);
+  return boxes;
 }
 
 }  // namespace plat::sdl

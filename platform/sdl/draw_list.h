@@ -75,14 +75,19 @@ struct RecordedFrame {
   void Merge(RecordedFrame&& later);
 };
 
-// The smallest rectangle that holds every pixel in which two frames' drawings may differ: the
-// drawings between their common beginning and their common end, in both frames. Empty (zero
-// width) when the frames draw the same.
-SDL_Rect Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now);
+// The parts of the output in which two frames' drawings may differ, as a few rectangles: the
+// boxes of the drawings that one frame has and the other has not, or has in another order among
+// the rest. Empty when the frames draw the same.
+std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now);
+
+// Gathers rectangles into at most `most`: overlapping ones, and ones whose joint rectangle is
+// no larger than the two together, are joined, then the pairs whose joining adds least.
+void Gather(std::vector<SDL_Rect>& rects, std::size_t most);
 
 // The rectangle that holds both.
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b);
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b);
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer);
+bool Overlap(const SDL_Rect& box, const std::vector<SDL_Rect>& areas);
 
 }  // namespace plat::sdl

@@ -95,16 +95,30 @@ void FramePainter::MakeTexture(Picture& picture) {
   SDL_FreeSurface(surface);
 }
 
+namespace {
+
+// The most rectangles a frame draws over: each costs a pass over the frame's drawings.
+constexpr std::size_t kMostAreas = 8;
+
+long long Area(const std::vector<SDL_Rect>& rects) {
+  long long sum = 0;
+  for (const SDL_Rect& r : rects)
+    sum += static_cast<long long>(r.w) * r.h;
+  return sum;
+}
+
+}  // namespace
+
 void FramePainter::Draw(const CanvasView& view) {
-  SDL_Rect full{0, 0, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight)};
+  const SDL_Rect full{0, 0, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight)};
   bool whole = !partial_ || redrawAll_ || view.pixelWidth != lastView_.pixelWidth ||
                view.pixelHeight != lastView_.pixelHeight;
-  SDL_Rect area = whole ? full : AreaToDraw(view);
+  std::vector<SDL_Rect> areas;
+  if (!whole) areas = AreasToDraw(view);
   // Most of the screen changed: one clear costs less than finding what to draw.
-  if (!whole &&
-      static_cast<long long>(area.w) * area.h * 10 > static_cast<long long>(full.w) * full.h * 6) {
+  if (whole || Area(areas) * 10 > static_cast<long long>(full.w) * full.h * 6) {
     whole = true;
-    area = full;
+    areas.assign(1, full);
   }
   // The copies this frame needs are made before anything of it is drawn, the turned ones
   // together.
@@ -112,7 +126,7 @@ void FramePainter::Draw(const CanvasView& view) {
     std::vector<CopyCache::Drawing> turned;
     for (const DrawOp& op : ops_) {
       Placement p;
-      if (!op.keep || (!whole && !Overlap(op.box, area)) || !Place(op, view, p)) continue;
+      if (!op.keep || (!whole && !Overlap(op.box, areas)) || !Place(op, view, p)) continue;
       SDL_Texture* texture = op.picture->texture;
       if (p.angle != 0)
         turned.push_back({texture, p.src, p.dst, p.angle, p.flip, p.colour});
@@ -126,45 +140,54 @@ void FramePainter::Draw(const CanvasView& view) {
     SDL_RenderClear(renderer_);
     for (const DrawOp& op : ops_)
       Issue(op, view);
-  } else if (area.w > 0) {
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &area);
-    for (const DrawOp& op : ops_)
-      if (Overlap(op.box, area)) Issue(op, view);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    // Each area is cleared and drawn over by everything that touches it: where two overlap,
+    // both give the same pixels.
+    for (const SDL_Rect& area : areas) {
+      SDL_RenderSetClipRect(renderer_, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &area);
+      for (const DrawOp& op : ops_)
+        if (Overlap(op.box, area)) Issue(op, view);
+    }
+    if (!areas.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   }
   // The kept copies of what stayed on screen without being drawn again are still in use.
   if (!whole && copies_) {
     for (const DrawOp& op : ops_) {
       Placement p;
-      if (op.keep && !Overlap(op.box, area) && Place(op, view, p))
+      if (op.keep && !Overlap(op.box, areas) && Place(op, view, p))
         copies_->Holds(op.picture->texture, p.src, p.dst, p.angle, p.flip, p.colour);
     }
   }
-  lastArea_ = area;
+  lastAreas_ = std::move(areas);
   lastView_ = view;
   redrawAll_ = false;
   std::swap(ops_, lastOps_);
   if (copies_) copies_->EndFrame();
 }
 
-SDL_Rect FramePainter::AreaToDraw(const CanvasView& view) {
-  SDL_Rect area = Damage(lastOps_, ops_);
-  if (area.w <= 0) return area;
-  // A drawing that the area cuts, and that would not give the same pixels when cut, is drawn
-  // whole: the area grows to hold it, which may bring in others.
-  for (bool grew = true; grew;) {
+std::vector<SDL_Rect> FramePainter::AreasToDraw(const CanvasView& view) {
+  std::vector<SDL_Rect> areas = Damage(lastOps_, ops_);
+  Gather(areas, kMostAreas);
+  // A drawing that an area cuts, and that would not give the same pixels when cut, is drawn
+  // whole: the area grows to hold it, which may bring in others or join it to another area.
+  for (bool grew = !areas.empty(); grew;) {
     grew = false;
-    for (const DrawOp& op : ops_) {
-      if (!Overlap(op.box, area) || Inside(op.box, area) || CutsCleanly(op, view)) continue;
-      area = Union(area, op.box);
-      grew = true;
-    }
+    for (SDL_Rect& area : areas)
+      for (const DrawOp& op : ops_) {
+        if (!Overlap(op.box, area) || Inside(op.box, area) || CutsCleanly(op, view)) continue;
+        area = Union(area, op.box);
+        grew = true;
+      }
+    if (grew) Gather(areas, kMostAreas);
   }
-  SDL_Rect full{0, 0, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight)};
-  SDL_Rect cut;
-  if (!SDL_IntersectRect(&area, &full, &cut)) return {0, 0, 0, 0};
+  const SDL_Rect full{0, 0, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight)};
+  std::vector<SDL_Rect> cut;
+  for (const SDL_Rect& area : areas) {
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&area, &full, &inside)) cut.push_back(inside);
+  }
   return cut;
 }
 

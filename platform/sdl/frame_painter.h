@@ -31,8 +31,8 @@ class FramePainter {
   void SetPartialRedraw(bool on) { partial_ = on; }
   // The next frame is drawn whole (the output lost its pixels).
   void RedrawAll() { redrawAll_ = true; }
-  // The part of the output the last frame drew over; empty when nothing changed.
-  SDL_Rect LastDrawnArea() const { return lastArea_; }
+  // The parts of the output the last frame drew over; none when nothing changed.
+  const std::vector<SDL_Rect>& LastDrawnAreas() const { return lastAreas_; }
   // The output's present size.
   CanvasView View() const;
   // How many drawn copies of scaled or turned pictures are kept (software rendering only).
@@ -55,15 +55,15 @@ class FramePainter {
   // Whether an op drawn with the output cut to a rectangle gives the same pixels inside it as
   // when drawn whole.
   bool CutsCleanly(const DrawOp& op, const CanvasView& view);
-  // The part of the output to draw over this frame, from the last frame's drawings.
-  SDL_Rect AreaToDraw(const CanvasView& view);
+  // The parts of the output to draw over this frame, from the last frame's drawings.
+  std::vector<SDL_Rect> AreasToDraw(const CanvasView& view);
 
   SDL_Renderer* renderer_;
   std::vector<DrawOp> ops_, lastOps_;  // this frame's drawings and the last frame's
   bool partial_ = false;
   bool redrawAll_ = true;
   CanvasView lastView_{0, 0};
-  SDL_Rect lastArea_{0, 0, 0, 0};
+  std::vector<SDL_Rect> lastAreas_;
   // Pictures as drawn scaled or turned, kept where the renderer draws on the processor.
   std::unique_ptr<CopyCache> copies_;
 };

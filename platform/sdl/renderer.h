@@ -30,7 +30,7 @@ class Renderer {
 
   void SetPartialRedraw(bool on) { painter_.SetPartialRedraw(on); }
   void RedrawAll() { painter_.RedrawAll(); }
-  SDL_Rect LastDrawnArea() const { return painter_.LastDrawnArea(); }
+  const std::vector<SDL_Rect>& LastDrawnAreas() const { return painter_.LastDrawnAreas(); }
   std::size_t KeptCopies() const { return painter_.KeptCopies(); }
   CanvasView View() const { return painter_.View(); }
   void Use(const std::string& path, SDL_Surface* surface) { recorder_.Use(path, surface); }

@@ -198,9 +198,10 @@ void WindowLoop::Present() {
     return;
   }
   SDL_RenderFlush(sdlRenderer_);
-  const SDL_Rect area = painter_.LastDrawnArea();
-  if (area.w <= 0 || area.h <= 0) return;
-  if (SDL_UpdateWindowSurfaceRects(window_, &area, 1) != 0) SDL_RenderPresent(sdlRenderer_);
+  const std::vector<SDL_Rect>& areas = painter_.LastDrawnAreas();
+  if (areas.empty()) return;
+  if (SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size())) != 0)
+    SDL_RenderPresent(sdlRenderer_);
 }
 
 void WindowLoop::ShowFirstFrame(SDL_Surface* picture) {

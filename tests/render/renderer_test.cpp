@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/engine.h"
@@ -159,35 +160,56 @@ TEST_F(RendererTest, AKeptCopyHoldsTheTintAndOpacityItWasDrawnWith) {
   }
 }
 
+// A second renderer of the same scene that draws every frame whole, for a partial redraw to be
+// held against.
+class WholeDrawer {
+ public:
+  explicit WholeDrawer(Resources& assets)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)),
+        drawer_(std::make_unique<Renderer>(sdl_, assets)) {}
+  ~WholeDrawer() {
+    drawer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  // Draws the engine's frame whole and compares it with the pixels given.
+  Difference CompareWith(const std::vector<Uint32>& pixels, Engine& engine) {
+    drawer_->DrawFrame(engine);
+    SDL_RenderPresent(sdl_);
+    auto* p = static_cast<const Uint32*>(surface_->pixels);
+    return Compare(pixels, {p, p + surface_->h * surface_->pitch / 4});
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<Renderer> drawer_;
+};
+
 // Two renderers draw the same frames, one redrawing only what changed over its last frame, the
 // other every frame whole: after each change they show the same picture, and the first draws
 // over a small part of the screen only.
 TEST_F(RendererTest, APartialRedrawShowsWhatAWholeOneShows) {
   BuildTable();
-  SDL_Surface* wholeSurface =
-      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
-  auto whole = std::make_unique<Renderer>(wholeSdl, engine->Assets());
+  WholeDrawer whole(engine->Assets());
   drawer->SetPartialRedraw(true);
-  auto both = [&] {
-    std::vector<Uint32> partial = Draw();
-    whole->DrawFrame(*engine);
-    SDL_RenderPresent(wholeSdl);
-    auto* p = static_cast<const Uint32*>(wholeSurface->pixels);
-    return Compare(partial, {p, p + wholeSurface->h * wholeSurface->pitch / 4});
-  };
+  auto both = [&] { return whole.CompareWith(Draw(), *engine); };
   for (int i = 0; i < 3; ++i)
     both();
   const long screen = static_cast<long>(kWidth) * kHeight;
   auto area = [&] {
-    SDL_Rect r = drawer->LastDrawnArea();
-    return static_cast<long>(r.w) * r.h;
+    long sum = 0;
+    for (const SDL_Rect& r : drawer->LastDrawnAreas())
+      sum += static_cast<long>(r.w) * r.h;
+    return sum;
   };
   struct Step {
     const char* what;
     std::function<void()> change;
   };
   Element* back = root->Find("Back");
+  Element* lastBack = root->Child(7);
   Element* face = root->Find("Face");
   Element* label = root->Find("Label");
   // The first changes redraw the whole screen, until the pictures that every change cuts (the
@@ -203,6 +225,17 @@ TEST_F(RendererTest, APartialRedrawShowsWhatAWholeOneShows) {
          back->SetLocalRotation(back->LocalRotation() + 7);
        }},
       {"the same back stays", [] {}},
+      {"a back and the label at the other end of the screen move",
+       [&] {
+         back->SetLocalPosition(back->LocalPosition() + Vec2{-20, 10});
+         label->SetLocalPosition(label->LocalPosition() + Vec2{300, 0});
+       }},
+      {"the first back comes on top of the others", [&] { back->SetSiblingIndex(7); }},
+      {"it goes under them again", [&] { back->SetSiblingIndex(1); }},
+      {"the last back moves",
+       [&] {
+         lastBack->SetLocalPosition({260, 120});
+       }},
       {"the face fades", [&] { face->SetImageAlpha(0.3f); }},
       {"the label changes", [&] { label->SetText("Round 2"); }},
       {"the face goes", [&] { face->SetActive(false); }},
@@ -216,9 +249,43 @@ TEST_F(RendererTest, APartialRedrawShowsWhatAWholeOneShows) {
   // Nothing changed: nothing is drawn over.
   both();
   EXPECT_EQ(area(), 0);
-  whole.reset();
-  SDL_DestroyRenderer(wholeSdl);
-  SDL_FreeSurface(wholeSurface);
+}
+
+// Frames of seeded random changes (cards moving, turning, fading, hiding, changing places in
+// the drawing order, several at once): each partial redraw shows what a whole one shows.
+TEST_F(RendererTest, PartialRedrawsOfRandomChangesShowWhatWholeOnesShow) {
+  BuildTable();
+  for (int i = 0; i < 5; ++i)
+    Picture("Upright", "Images/Cards/New/D07", {-600.0f + 260 * i, -150}, {150, 210});
+  WholeDrawer whole(engine->Assets());
+  drawer->SetPartialRedraw(true);
+  const int count = root->ChildCount();
+  std::mt19937 random(14);
+  auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  for (int frame = 0; frame < 80; ++frame) {
+    for (int changes = 1 + pick(3); changes > 0; --changes) {
+      Element* e = root->Child(1 + pick(count - 1));  // anything but the felt
+      switch (pick(5)) {
+        case 0:
+          e->SetLocalPosition(e->LocalPosition() + Vec2{pick(81) - 40.0f, pick(81) - 40.0f});
+          break;
+        case 1:
+          e->SetLocalRotation(e->LocalRotation() + pick(21) - 10.0f);
+          break;
+        case 2:
+          e->SetImageAlpha(0.2f + 0.2f * pick(5));
+          break;
+        case 3:
+          e->SetActive(!e->ActiveSelf());
+          break;
+        default:
+          e->SetSiblingIndex(1 + pick(count - 1));
+          break;
+      }
+    }
+    Difference d = whole.CompareWith(Draw(), *engine);
+    EXPECT_LE(d.pixels, 50) << "frame " << frame << ", largest difference " << d.largest;
+  }
 }
 
 // A card turned by a hair is drawn through the renderer's own turning, an upright one by SDL:
