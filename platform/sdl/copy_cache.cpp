@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <thread>
 
 #include "platform/sdl/turned_picture.h"
@@ -15,6 +14,8 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 60;
 // The pixels all copies may take together (a little over three full-HD screens).
 constexpr long long kMaxPixels = 8'000'000;
+// Copies made for one drawing are made in sizes of this many pixels' steps.
+constexpr int kSpareStep = 32;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
 }
 
 CopyCache::~CopyCache() {
-  for (auto* list : {&once_, &onceBefore_})
+  for (auto* list : {&once_, &onceBefore_, &spare_})
     for (SDL_Texture* t : *list)
       SDL_DestroyTexture(t);
   for (auto& [key, copy] : copies_)
@@ -125,12 +126,14 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
         once = made->second;
         ready_.erase(made);
       } else if (placed.key.angle != 0) {
-        once = Turned(placed.key, texture, src, dst, angle, flip, colour, placed.box);
+        once = Turned(placed.key, texture, src, dst, angle, flip, colour, placed.box, true);
       }
       if (!once) return false;
+      // A copy for one drawing may lie in a corner of a larger texture.
+      SDL_Rect part{0, 0, placed.key.clipW, placed.key.clipH};
       SDL_Rect out{placed.x, placed.y, placed.key.clipW, placed.key.clipH};
       SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(renderer_, once, nullptr, &out);
+      SDL_RenderCopy(renderer_, once, &part, &out);
       // Destroyed once the frame has been shown: destroying it now would carry out every
       // drawing queued so far, which the renderer does when the frame is presented.
       once_.push_back(once);
@@ -148,7 +151,7 @@ bool CopyCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect&
 
 bool CopyCache::StartTurn(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
                           const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
-                          SDL_Color colour, SDL_Point box, TurnJob& job) {
+                          SDL_Color colour, SDL_Point box, bool once, TurnJob& job) {
   // The picture's pixels are read where the renderer keeps them: only pictures made streaming
   // in the renderers' usual format can be read. A picture's pixels stay where they are for as
   // long as it lives, and it is never written again.
@@ -161,8 +164,9 @@ bool CopyCache::StartTurn(const Key& key, SDL_Texture* texture, const SDL_Rect& 
   if (SDL_LockTexture(texture, nullptr, &from, &job.fromPitch) != 0) return false;
   SDL_UnlockTexture(texture);
   job.from = static_cast<const Uint32*>(from);
-  job.copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               key.clipW, key.clipH);
+  job.copy = once ? Spare(key.clipW, key.clipH)
+                  : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, key.clipW, key.clipH);
   void* to = nullptr;
   if (!job.copy || SDL_LockTexture(job.copy, nullptr, &to, &job.toPitch) != 0) {
     if (job.copy) SDL_DestroyTexture(job.copy);
@@ -193,9 +197,9 @@ void CopyCache::RunTurn(const TurnJob& job) {
 
 SDL_Texture* CopyCache::Turned(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
                                const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
-                               SDL_Color colour, SDL_Point box) {
+                               SDL_Color colour, SDL_Point box, bool once) {
   TurnJob job;
-  if (!StartTurn(key, texture, src, dst, angle, flip, colour, box, job)) return nullptr;
+  if (!StartTurn(key, texture, src, dst, angle, flip, colour, box, once, job)) return nullptr;
   RunTurn(job);
   SDL_UnlockTexture(job.copy);
   return job.copy;
@@ -215,28 +219,24 @@ void CopyCache::TurnAhead(const std::vector<Drawing>& drawings) {
     for (const TurnJob& j : jobs)
       twice = twice || j.key == placed.key;
     TurnJob job;
-    if (twice ||
-        !StartTurn(placed.key, d.texture, d.src, d.dst, d.angle, d.flip, d.colour, placed.box, job))
+    if (twice || !StartTurn(placed.key, d.texture, d.src, d.dst, d.angle, d.flip, d.colour,
+                            placed.box, !kept, job))
       continue;
     if (kept) pixels += static_cast<long long>(placed.key.clipW) * placed.key.clipH;
     jobs.push_back(job);
     keep.push_back(kept);
   }
   // Each job writes only its own copy and reads pictures nobody writes: they share the work
-  // of the frame between this thread and a few workers.
-  const std::size_t parts =
-      std::min<std::size_t>({jobs.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
-  std::vector<std::future<void>> helpers;
-  for (std::size_t part = 1; part < parts; ++part) {
-    helpers.push_back(std::async(std::launch::async, [&jobs, part, parts] {
-      for (std::size_t i = part; i < jobs.size(); i += parts)
-        RunTurn(jobs[i]);
-    }));
+  // of the frame between this thread and a few workers, started the first time a frame has
+  // more than one picture to turn.
+  if (jobs.size() > 1 && !workers_) {
+    const std::size_t most = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    workers_ = std::make_unique<WorkerGroup>(most - 1);
   }
-  for (std::size_t i = 0; i < jobs.size(); i += std::max<std::size_t>(parts, 1))
-    RunTurn(jobs[i]);
-  for (auto& h : helpers)
-    h.wait();
+  if (workers_)
+    workers_->Run(jobs.size(), [&jobs](std::size_t i) { RunTurn(jobs[i]); });
+  else if (!jobs.empty())
+    RunTurn(jobs[0]);
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     SDL_UnlockTexture(jobs[i].copy);
     const Key& key = jobs[i].key;
@@ -253,7 +253,7 @@ CopyCache::Copy* CopyCache::Make(const Key& key, SDL_Texture* texture, const SDL
                                  const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                                  SDL_Color colour, SDL_Point box) {
   if (key.angle != 0) {
-    if (SDL_Texture* turned = Turned(key, texture, src, dst, angle, flip, colour, box)) {
+    if (SDL_Texture* turned = Turned(key, texture, src, dst, angle, flip, colour, box, false)) {
       pixels_ += static_cast<long long>(key.clipW) * key.clipH;
       Copy& copy = copies_[key];
       copy = {turned, key.clipW, key.clipH, frame_};
@@ -308,9 +308,34 @@ void CopyCache::Forget(SDL_Texture* texture) {
   });
 }
 
+SDL_Texture* CopyCache::Spare(int w, int h) {
+  auto best = spare_.end();
+  int bestW = 0, bestH = 0;
+  for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(*it, nullptr, nullptr, &tw, &th);
+    if (tw < w || th < h || static_cast<long long>(tw) * th > 2LL * w * h) continue;
+    if (best == spare_.end() || static_cast<long long>(tw) * th < 1LL * bestW * bestH)
+      best = it, bestW = tw, bestH = th;
+  }
+  if (best != spare_.end()) {
+    SDL_Texture* t = *best;
+    spare_.erase(best);
+    return t;
+  }
+  // Made a little larger, so that the next frame's copy of the same picture, turned a little
+  // further, fits it too.
+  auto roomy = [](int v) { return (v + kSpareStep - 1) / kSpareStep * kSpareStep; };
+  return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                           roomy(w), roomy(h));
+}
+
 void CopyCache::EndFrame() {
-  for (SDL_Texture* t : onceBefore_)
+  // The copies made for one drawing two frames ago have been shown: they are taken again for
+  // this frame's drawings of their size, and those not taken go.
+  for (SDL_Texture* t : spare_)
     SDL_DestroyTexture(t);
+  spare_.swap(onceBefore_);
   for (auto& [key, t] : ready_)
     once_.push_back(t);
   ready_.clear();

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/sdl/turned_picture.h"
+#include "platform/sdl/worker_group.h"
 
 namespace plat::sdl {
 
@@ -100,25 +102,30 @@ class CopyCache {
     int toPitch = 0;
     Turn turn{};
   };
+  // A copy for one drawing (once) goes into a spare texture that holds it.
   bool StartTurn(const Key& key, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                 double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box,
+                 double angle, SDL_RendererFlip flip, SDL_Color colour, SDL_Point box, bool once,
                  TurnJob& job);
   static void RunTurn(const TurnJob& job);
   // A turned picture's copy drawn on the processor in one pass; null when the picture's pixels
   // cannot be read (it was not made streaming).
   SDL_Texture* Turned(const Key& key, SDL_Texture* texture, const SDL_Rect& src,
                       const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_Color colour,
-                      SDL_Point box);
+                      SDL_Point box, bool once);
+  // A texture of at least w x h pixels for a copy made for one drawing: a spare one of about
+  // that size, or a new one.
+  SDL_Texture* Spare(int w, int h);
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   std::unordered_set<Key, KeyHash> seen_, seenBefore_;  // this frame's and the last frame's
   std::uint64_t frame_ = 0;
   long long pixels_ = 0;  // of every kept copy
-  // Copies made for one drawing, this frame's and the last frame's: a frame's are destroyed at
-  // the end of the next, when they have been shown.
-  std::vector<SDL_Texture*> once_, onceBefore_;
+  // Copies made for one drawing, this frame's and the last frame's: a frame's are spare at the
+  // end of the next, when they have been shown, and destroyed a frame later unless taken again.
+  std::vector<SDL_Texture*> once_, onceBefore_, spare_;
   std::unordered_map<Key, SDL_Texture*, KeyHash> ready_;  // made ahead for one drawing
+  std::unique_ptr<WorkerGroup> workers_;                  // share the turning of a frame
 };
 
 }  // namespace plat::sdl

@@ -111,6 +111,33 @@ Difference Compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
   return d;
 }
 
+// A second renderer of the same scene that draws every frame whole, for a partial redraw to be
+// held against.
+class WholeDrawer {
+ public:
+  explicit WholeDrawer(Resources& assets)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)),
+        drawer_(std::make_unique<Renderer>(sdl_, assets)) {}
+  ~WholeDrawer() {
+    drawer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  // Draws the engine's frame whole and compares it with the pixels given.
+  Difference CompareWith(const std::vector<Uint32>& pixels, Engine& engine) {
+    drawer_->DrawFrame(engine);
+    SDL_RenderPresent(sdl_);
+    auto* p = static_cast<const Uint32*>(surface_->pixels);
+    return Compare(pixels, {p, p + surface_->h * surface_->pitch / 4});
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<Renderer> drawer_;
+};
+
 // The second frame of a table at rest comes from the kept copies, and it looks like the first,
 // which was drawn directly: at most a hair at the edges of turned cards.
 TEST_F(RendererTest, AFrameFromKeptCopiesLooksLikeOneDrawnDirectly) {
@@ -138,6 +165,26 @@ TEST_F(RendererTest, APictureThatChangesOnEveryFrameIsNotKept) {
   EXPECT_EQ(drawer->KeptCopies(), 0u);
 }
 
+// Cards turning a little further on every frame are drawn into the textures of the frames
+// before: each frame looks as it does drawn by a renderer of its own, with nothing left over.
+TEST_F(RendererTest, CardsTurningOnEveryFrameLookAsTheyDoDrawnAfresh) {
+  Picture("Felt", "Images/Table/Felt", {0, 0}, {1920, 1080});
+  Element* big = Picture("Big", "Images/Cards/New/C13", {-300, 0}, {300, 420});
+  Element* small = Picture("Small", "Images/Cards/BackofCards/BlueBack", {300, 0}, {150, 210});
+  for (int frame = 0; frame < 12; ++frame) {
+    big->SetLocalRotation(4.0f * frame + 1);
+    small->SetLocalRotation(-7.0f * frame - 1);
+    // The cards swap sizes halfway, so that a texture made for one is offered to the other.
+    if (frame == 6) {
+      big->SetSize({150, 210});
+      small->SetSize({300, 420});
+    }
+    std::vector<Uint32> drawn = Draw();
+    Difference d = WholeDrawer(engine->Assets()).CompareWith(drawn, *engine);
+    EXPECT_EQ(d.pixels, 0) << "frame " << frame << ", largest difference " << d.largest;
+  }
+}
+
 // A fading card at rest is kept at each opacity it rests at, and the copy shows the fade.
 TEST_F(RendererTest, AKeptCopyHoldsTheTintAndOpacityItWasDrawnWith) {
   Picture("Felt", "Images/Table/Felt", {0, 0}, {1920, 1080});
@@ -159,33 +206,6 @@ TEST_F(RendererTest, AKeptCopyHoldsTheTintAndOpacityItWasDrawnWith) {
     }
   }
 }
-
-// A second renderer of the same scene that draws every frame whole, for a partial redraw to be
-// held against.
-class WholeDrawer {
- public:
-  explicit WholeDrawer(Resources& assets)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-        sdl_(SDL_CreateSoftwareRenderer(surface_)),
-        drawer_(std::make_unique<Renderer>(sdl_, assets)) {}
-  ~WholeDrawer() {
-    drawer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-  }
-  // Draws the engine's frame whole and compares it with the pixels given.
-  Difference CompareWith(const std::vector<Uint32>& pixels, Engine& engine) {
-    drawer_->DrawFrame(engine);
-    SDL_RenderPresent(sdl_);
-    auto* p = static_cast<const Uint32*>(surface_->pixels);
-    return Compare(pixels, {p, p + surface_->h * surface_->pitch / 4});
-  }
-
- private:
-  SDL_Surface* surface_;
-  SDL_Renderer* sdl_;
-  std::unique_ptr<Renderer> drawer_;
-};
 
 // Two renderers draw the same frames, one redrawing only what changed over its last frame, the
 // other every frame whole: after each change they show the same picture, and the first draws
