@@ -169,10 +169,24 @@ std::size_t Engine::NextGlobalSlot() {
   return next++;
 }
 
+void Engine::AnnouncePicture(const std::string& path) {
+  if (picturesNamed_.insert(path).second) picturesToPrepare_.push_back(path);
+}
+
+void Engine::PreparePictures(std::vector<std::string> paths) {
+  for (const std::string& p : paths)
+    AnnouncePicture(p);
+}
+
 void Engine::PreparePicturesOf(Element& root) {
   root.ForEach([this](Element& e) {
-    if (e.HasImage() && !e.Sprite().empty()) picturesToPrepare_.push_back(e.Sprite());
+    if (e.HasImage() && !e.Sprite().empty()) AnnouncePicture(e.Sprite());
   });
+}
+
+std::vector<std::string> Engine::TakePicturesToPrepare() {
+  picturesNamed_.clear();
+  return std::move(picturesToPrepare_);
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -205,6 +219,7 @@ void Engine::DoLoadScene(const std::string& name) {
   }
   // Pictures announced for the scene before are no longer wanted.
   picturesToPrepare_.clear();
+  picturesNamed_.clear();
   scene_ = std::make_unique<Scene>(*this, name);
   ++sceneLoads_;
   SceneBuilder builder = it->second;

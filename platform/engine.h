@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio.h"
@@ -163,14 +164,13 @@ class Engine {
   // How many scenes have been loaded so far: tells a new scene from the one before it.
   std::uint64_t SceneLoads() const { return sceneLoads_; }
   // Names pictures the current scene will show that its tree does not name yet (the faces of
-  // the cards it will deal), so a window can decode them before they are needed.
-  void PreparePictures(std::vector<std::string> paths) {
-    for (auto& p : paths)
-      picturesToPrepare_.push_back(std::move(p));
-  }
+  // the cards it will deal), so a window can decode them before they are needed. A picture
+  // named again before it is taken is kept once: without a window to take them (headless, game
+  // after game) the names stay as many as the pictures.
+  void PreparePictures(std::vector<std::string> paths);
   // Names every picture under an element that is about to show (a popup as it opens).
   void PreparePicturesOf(Element& root);
-  std::vector<std::string> TakePicturesToPrepare() { return std::move(picturesToPrepare_); }
+  std::vector<std::string> TakePicturesToPrepare();
   // Elements kept alive across scene loads live under this root, drawn above the scene.
   Element* PersistentRoot() const { return persistentRoot_.get(); }
 
@@ -272,7 +272,9 @@ class Engine {
   std::unique_ptr<Element> persistentRoot_;
   std::string pendingScene_;
   std::uint64_t sceneLoads_ = 0;
-  std::vector<std::string> picturesToPrepare_;
+  void AnnouncePicture(const std::string& path);
+  std::vector<std::string> picturesToPrepare_;  // in the order they were named
+  std::unordered_set<std::string> picturesNamed_;  // the same, to find one
   std::vector<Element*> destroyQueue_;               // destroyed during a walk, still in the tree
   std::vector<std::unique_ptr<Element>> graveyard_;  // out of the tree, freed at frame end
   int walkDepth_ = 0;

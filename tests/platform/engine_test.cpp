@@ -127,6 +127,25 @@ TEST(EnginePictures, AnnouncedPicturesAreTakenOnceAndForgottenWhenTheSceneChange
   EXPECT_EQ(e.TakePicturesToPrepare().size(), 2u);
 }
 
+// A picture named again and again before a window takes the names (a popup opening round after
+// round, with no window at all) is kept once; once taken, it can be named again.
+TEST(EnginePictures, APictureNamedAgainBeforeItIsTakenIsKeptOnce) {
+  Engine e;
+  e.RegisterScene("Table", [](Scene&) {});
+  e.LoadScene("Table");
+  Element* popup = e.CurrentScene()->Root()->AddChild("Popup");
+  popup->SetSprite("Images/Panel");
+  popup->AddChild("Button")->SetSprite("Images/Button");
+  for (int round = 0; round < 1000; ++round) {
+    e.PreparePicturesOf(*popup);
+    e.PreparePictures({"Images/Face", "Images/Panel"});
+  }
+  EXPECT_EQ(e.TakePicturesToPrepare(),
+            (std::vector<std::string>{"Images/Panel", "Images/Button", "Images/Face"}));
+  e.PreparePictures({"Images/Face"});
+  EXPECT_EQ(e.TakePicturesToPrepare(), (std::vector<std::string>{"Images/Face"}));
+}
+
 // A little scene of waits, tweens and conditions; both ways of advancing must see it the same.
 std::vector<std::string> RunScript(bool skipping) {
   Engine e;
