@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/sdl/canvas_view.h"
@@ -109,16 +110,20 @@ void BM_FrameRecorded(benchmark::State& state, Moment moment) {
   }
 }
 
-// A frame in which one card of a hand moves and nothing else does, drawn as the window draws in
-// software: only the part of the screen the card left and entered is drawn again.
-void BM_FrameOneCardMoves(benchmark::State& state) {
+// A frame in which the first card of each hand named moves and nothing else does, drawn as the
+// window draws in software: only the parts of the screen the cards left and entered are drawn
+// again (two hands at opposite ends of the table: two small parts, not the screen between).
+void BM_FrameCardsMove(benchmark::State& state, std::vector<const char*> hands) {
   Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), Moment::MidTrick);
   t.drawer->SetPartialRedraw(true);
-  plat::Element* hand = t.engine->CurrentScene()->Root()->Find("PlayerC");
-  plat::Element* card = hand && hand->ChildCount() > 0 ? hand->Child(0) : nullptr;
-  if (!card) {
-    state.SkipWithError("no card in seat C's hand");
-    return;
+  std::vector<plat::Element*> cards;
+  for (const char* name : hands) {
+    plat::Element* hand = t.engine->CurrentScene()->Root()->Find(name);
+    if (!hand || hand->ChildCount() == 0) {
+      state.SkipWithError("a hand named has no card");
+      return;
+    }
+    cards.push_back(hand->Child(0));
   }
   for (int i = 0; i < 3; ++i) {
     t.drawer->DrawFrame(*t.engine);
@@ -126,7 +131,8 @@ void BM_FrameOneCardMoves(benchmark::State& state) {
   }
   float step = 4;
   for (auto _ : state) {
-    card->SetLocalPosition(card->LocalPosition() + plat::Vec2{step, 0});
+    for (plat::Element* card : cards)
+      card->SetLocalPosition(card->LocalPosition() + plat::Vec2{step, 0});
     step = -step;
     t.drawer->DrawFrame(*t.engine);
     SDL_RenderPresent(t.sdl);
@@ -140,7 +146,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_Frame, AfterDeal, Moment::AfterDeal)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Frame, MidTrick, Moment::MidTrick)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Frame, RoundEndPopup, Moment::RoundEndPopup)->Apply(Sizes);
-BENCHMARK(BM_FrameOneCardMoves)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FrameCardsMove, OneCard, std::vector<const char*>{"PlayerC"})->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FrameCardsMove, TwoFarApart, std::vector<const char*>{"PlayerC", "PlayerA"})
+    ->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FrameRecorded, AfterDeal, Moment::AfterDeal)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FrameRecorded, MidTrick, Moment::MidTrick)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FrameRecorded, RoundEndPopup, Moment::RoundEndPopup)->Apply(Sizes);
