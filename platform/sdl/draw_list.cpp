@@ -79,7 +79,7 @@ long long Area(const SDL_Rect& r) {
 // their boxes are joined into one.
 constexpr std::size_t kMostBoxes = 64;
 // The middles of two frames compared drawing by drawing, at most this many pairs.
-constexpr std::size_t kMostPairs = 1 << 16;
+constexpr std::size_t kMostPairs = 1 << 14;
 
 }  // namespace
 
