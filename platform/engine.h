@@ -273,8 +273,8 @@ class Engine {
   std::string pendingScene_;
   std::uint64_t sceneLoads_ = 0;
   void AnnouncePicture(const std::string& path);
-  std::vector<std::string> picturesToPrepare_;  // in the order they were named
-  std::unordered_set<std::string> picturesNamed_;  // the same, to find one
+  std::vector<std::string> picturesToPrepare_;       // in the order they were named
+  std::unordered_set<std::string> picturesNamed_;    // the same, to find one
   std::vector<Element*> destroyQueue_;               // destroyed during a walk, still in the tree
   std::vector<std::unique_ptr<Element>> graveyard_;  // out of the tree, freed at frame end
   int walkDepth_ = 0;
