@@ -110,7 +110,8 @@ void Gather(std::vector<SDL_Rect>& rects, std::size_t most) {
   }
 }
 
-std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now) {
+std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now,
+                             std::size_t most) {
   std::size_t n = std::min(before.size(), now.size());
   std::size_t head = 0;
   while (head < n && before[head].SameAs(now[head]))
@@ -152,7 +153,7 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vecto
       all = Union(all, b);
     boxes.assign(1, all);
   }
-  Gather(boxes, kMostBoxes);
+  Gather(boxes, most);
   return boxes;
 }
 

@@ -75,10 +75,11 @@ struct RecordedFrame {
   void Merge(RecordedFrame&& later);
 };
 
-// The parts of the output in which two frames' drawings may differ, as a few rectangles: the
-// boxes of the drawings that one frame has and the other has not, or has in another order among
-// the rest. Empty when the frames draw the same.
-std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now);
+// The parts of the output in which two frames' drawings may differ, as at most `most`
+// rectangles: the boxes of the drawings that one frame has and the other has not, or has in
+// another order among the rest, gathered. Empty when the frames draw the same.
+std::vector<SDL_Rect> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now,
+                             std::size_t most);
 
 // Gathers rectangles into at most `most`: overlapping ones, and ones whose joint rectangle is
 // no larger than the two together, are joined, then the pairs whose joining adds least.

@@ -168,8 +168,7 @@ void FramePainter::Draw(const CanvasView& view) {
 }
 
 std::vector<SDL_Rect> FramePainter::AreasToDraw(const CanvasView& view) {
-  std::vector<SDL_Rect> areas = Damage(lastOps_, ops_);
-  Gather(areas, kMostAreas);
+  std::vector<SDL_Rect> areas = Damage(lastOps_, ops_, kMostAreas);
   // A drawing that an area cuts, and that would not give the same pixels when cut, is drawn
   // whole: the area grows to hold it, which may bring in others or join it to another area.
   for (bool grew = !areas.empty(); grew;) {
