@@ -5,6 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} >/dev/null
-# As many compilers as processors it may use: more only costs memory.
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
