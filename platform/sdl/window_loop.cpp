@@ -52,7 +52,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& en
   pictures_.Attach(recorder_);
   recorder_.SetTextsRenderedAside(true);
   ConnectTextInput(engine_, [this](bool on) {
-    textWanted_ = on ? 1 : 0;
+    textWanted_ = on;
     SDL_Event wake{};
     wake.type = paintEvent_;
     SDL_PushEvent(&wake);
@@ -89,8 +89,8 @@ void WindowLoop::Run() {
     do
       Take(event);
     while (open_ && SDL_PollEvent(&event));
-    if (int wanted = textWanted_; wanted != textInput_) {
-      SwitchTextInput(wanted == 1);
+    if (bool wanted = textWanted_; wanted != textInput_) {
+      SwitchTextInput(wanted);
       textInput_ = wanted;
     }
     if (open_) Paint();

@@ -79,7 +79,6 @@ class WindowLoop {
   void Post(Input input);
   void Paint();
   void Present();
-  bool FrameWaiting();
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
@@ -108,17 +107,17 @@ class WindowLoop {
   bool open_ = true;
   bool firstPainted_ = false;
   bool partialPresent_ = false;  // only the drawn part of a frame is presented
-  int textInput_ = 0;  // SDL's text input as last switched (off when connected): 0 off, 1 on
+  bool textInput_ = false;       // SDL's text input as last switched (off when connected)
 
   // Between the two.
   std::mutex inMutex_;
   std::condition_variable inReady_;
   std::deque<Input> inbox_;
   std::mutex outMutex_;
-  RecordedFrame outFrame_;          // the latest frame not yet painted, with every change since
-  double outGame_ = 0;              // its game-thread seconds, summed over the frames it replaced
-  bool outWaiting_ = false;         // a frame or change waits, and the window's thread was woken
-  std::atomic<int> textWanted_{0};  // what the game wants of SDL's text input
+  RecordedFrame outFrame_;   // the latest frame not yet painted, with every change since
+  double outGame_ = 0;       // its game-thread seconds, summed over the frames it replaced
+  bool outWaiting_ = false;  // a frame or change waits, and the window's thread was woken
+  std::atomic<bool> textWanted_{false};  // what the game wants of SDL's text input
   std::thread game_;
 };
 
