@@ -203,7 +203,7 @@ FrameRecorder::RenderedText FrameRecorder::Text(const TextPart& part, int pixelS
   // Asked at another size than last frame: the nearest rendering of the same text, wrapped at
   // the same width for its size, stands in while the worker renders this one.
   if (auto sizes =
-          textsAside_ ? sizesOf_.find(StoredTextKey{part.text, 0, 0, key.style}) : sizesOf_.end();
+          textsAside_ ? sizesOf_.find(TextKey{part.text, 0, 0, key.style}) : sizesOf_.end();
       sizes != sizesOf_.end()) {
     TextEntry* best = nullptr;
     int bestSize = 0;
@@ -256,7 +256,7 @@ void FrameRecorder::TakeRenderedTexts() {
 void FrameRecorder::EvictStaleTexts() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (drawCount_ - it->second.lastUsed > kTextKeepFrames) {
-      auto sizes = sizesOf_.find(StoredTextKey{it->first.text, 0, 0, it->first.style});
+      auto sizes = sizesOf_.find(TextKey{it->first.text, 0, 0, it->first.style});
       if (sizes != sizesOf_.end()) {
         std::erase(sizes->second, std::make_pair(it->first.pixelSize, it->first.wrapPixels));
         if (sizes->second.empty()) sizesOf_.erase(sizes);
