@@ -52,6 +52,14 @@ class RendererTest : public ::testing::Test {
     e->SetSize(size);
     return e;
   }
+  // A label of text 40 units high.
+  Element* Label(const char* text, Vec2 size) {
+    Element* label = root->AddChild("Label");
+    label->SetText(text);
+    label->SetSize(size);
+    label->SetTextSize(40);
+    return label;
+  }
   // A table at rest: a tinted felt stretched over the screen, a fan of turned and mirrored backs,
   // a faded face, a dimmer larger than the screen and a label.
   void BuildTable() {
@@ -68,11 +76,7 @@ class RendererTest : public ::testing::Test {
     face->SetLocalScale(0.55f);
     // A dimmer larger than any screen, as popups lay over the table.
     Picture("Dimmer", "Images/Cards/New/S02", {-700, 300}, {4000, 2000})->SetImageAlpha(0.3f);
-    Element* label = root->AddChild("Label");
-    label->SetText("Round 1");
-    label->SetSize({400, 60});
-    label->SetTextSize(40);
-    label->SetLocalPosition({0, -400});
+    Label("Round 1", {400, 60})->SetLocalPosition({0, -400});
   }
   std::vector<Uint32> Draw() {
     engine->MarkDirty();
@@ -380,10 +384,7 @@ TEST_F(RendererTest, AFrameRecordedForAnotherSizeIsNotDrawn) {
 // rendering at the last size, stretched to the new one, while a worker renders it anew; once
 // that rendering is in, the label is drawn from it, sharp, at its own size.
 TEST_F(RendererTest, ATextAtANewSizeIsStretchedFromItsLastRenderingUntilItsOwnIsIn) {
-  Element* label = root->AddChild("Label");
-  label->SetText("How Many Tricks Will You Take?");
-  label->SetSize({900, 60});
-  label->SetTextSize(40);
+  Element* label = Label("How Many Tricks Will You Take?", {900, 60});
   FrameRecorder& recorder = drawer->Recorder();
   recorder.SetTextsRenderedAside(true);
   const CanvasView view = drawer->View();
@@ -420,10 +421,7 @@ TEST_F(RendererTest, ATextAtANewSizeIsStretchedFromItsLastRenderingUntilItsOwnIs
 // A rendering standing in for a new size is drawn by the frame, so that frame must not release
 // it, even when the text went unshown for just as long as an unshown text is kept.
 TEST_F(RendererTest, ATextStandingInForANewSizeIsNotReleasedByTheFrameThatDrawsIt) {
-  Element* label = root->AddChild("Label");
-  label->SetText("Bid 5");
-  label->SetSize({300, 60});
-  label->SetTextSize(40);
+  Element* label = Label("Bid 5", {300, 60});
   FrameRecorder& recorder = drawer->Recorder();
   recorder.SetTextsRenderedAside(true);
   const CanvasView view = drawer->View();
